@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+
+#include "framework/ClassTable.h"
+#include "framework/Object.h"
+
+// The application class: the framework's Application and the two commands of the "About" menu.
+namespace Talvaro {
+
+const framework::ClassTable* Lookup_();
+void ctblinit_();
+
+bool AboutAboutTalvaro_Action_(framework::Object* self);
+bool AboutTamsekWebPage_Action_(framework::Object* self);
+
+// The two own slots, directly after the operations inherited from Application.
+std::size_t AboutAboutTalvaroSlot();
+std::size_t AboutTamsekWebPageSlot();
+
+} // namespace Talvaro

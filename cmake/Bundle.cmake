@@ -1,0 +1,45 @@
+# One program of one release: its code as a library (for the tests), its executable,
+# and its bundle laid out as a Mac OS X application bundle.
+function(talvaro_program name release version)
+  string(REGEX MATCH "^[a-z]+://([^/:?#]+)" _ "${TALVARO_WEB_URL}")
+  set(TALVARO_WEB_HOST "${CMAKE_MATCH_1}")
+  string(REPLACE "." ";" parts "${version}")
+  list(GET parts 0 TALVARO_MAJOR)
+  list(GET parts 1 TALVARO_MINOR)
+  list(GET parts 2 TALVARO_BUG)
+  set(TALVARO_RELEASE ${release})
+  set(TALVARO_NAME ${name})
+  set(TALVARO_BUNDLE_VERSION ${version})
+
+  set(gen ${CMAKE_BINARY_DIR}/generated/${name})
+  configure_file(${PROJECT_SOURCE_DIR}/app/BuildSettings.h.in ${gen}/app/BuildSettings.h @ONLY)
+
+  file(GLOB sources CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/windows/*.cpp
+    ${PROJECT_SOURCE_DIR}/time/*.cpp ${PROJECT_SOURCE_DIR}/resources/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/app/main\\.cpp$")
+  set(lib program_${release})
+  add_library(${lib} STATIC ${sources})
+  target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR} ${gen})
+  target_link_libraries(${lib} PUBLIC TalvaroFramework)
+  target_compile_definitions(${lib} PUBLIC TALVARO_RELEASE=${release})
+
+  set(bundle ${CMAKE_BINARY_DIR}/${name}.app/Contents)
+  add_executable(${name} ${PROJECT_SOURCE_DIR}/app/main.cpp)
+  target_link_libraries(${name} PRIVATE ${lib})
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${bundle}/MacOS
+    SKIP_BUILD_RPATH TRUE
+    LINK_FLAGS "-Wl,-rpath,'$ORIGIN/../Frameworks'")
+  configure_file(${PROJECT_SOURCE_DIR}/resources/Info.plist.in ${bundle}/Info.plist @ONLY)
+  # Each bundle carries its own copy of the framework and the plug-in.
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${bundle}/Frameworks ${bundle}/PlugIns ${bundle}/Resources
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:TalvaroFramework> ${bundle}/Frameworks/
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:ImageWell> ${bundle}/PlugIns/
+    VERBATIM)
+  add_dependencies(${name} ImageWell)
+  if(COMMAND talvaro_bundle_resources)
+    talvaro_bundle_resources(${name} ${release} ${bundle}/Resources)
+  endif()
+endfunction()

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "framework/Object.h"
+#include "framework/Picture.h"
+#include "framework/String.h"
+
+namespace framework {
+
+// An item of the file system, which need not exist.
+class FolderItem : public Object {
+public:
+    static const ClassTable* Lookup_();
+    static Ref<FolderItem> atPath_(const std::string& path);
+
+    const std::string& path_() const { return path_string_; }
+    String Name() const;
+    bool Exists() const;
+    bool Directory() const;
+    Ref<FolderItem> Parent() const;                 // nil at the root
+    Ref<FolderItem> Child(const String& name) const; // nil when the name cannot name a child
+    // The picture the file holds; nil when it cannot be read or holds none.
+    Ref<Picture> OpenAsPicture() const;
+
+private:
+    template <class T, class... A> friend Ref<T> make(A&&...);
+    explicit FolderItem(std::string path);
+    std::string path_string_;
+};
+
+// The application's executable.
+Ref<FolderItem> ApplicationFile_();
+// The bundle's "Resources" folder: two levels above the executable, child "Resources".
+Ref<FolderItem> GetApplicationBundleResources_();
+
+} // namespace framework

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "framework/Control.h"
+#include "framework/TextStyle.h"
+
+namespace framework {
+
+// What the multi-line text controls share: TextArea in the current form, EditField in the classic.
+// Line ends in the text are carriage returns.
+class TextEdit : public RectControl {
+public:
+    const String& Text() const { return text_; }
+    void SetText(const String& text);
+    bool ReadOnly() const { return readOnly_; }
+    bool MultiLine() const { return multiLine_; }
+    bool Border() const { return border_; }
+    bool ScrollBarVertical() const { return scrollV_; }
+    bool ScrollBarHorizontal() const { return scrollH_; }
+    bool Styled() const { return styled_; }
+    bool HideSelection() const { return hideSelection_; }
+    std::uint32_t BackColor() const { return backColor_; }
+    double TextSize() const { return style_.size; }
+    std::uint8_t TextUnit() const { return style_.unit; }
+    void SetTextUnit(std::uint8_t unit);
+    const TextStyle& style() const { return style_; }
+
+    struct Props {
+        static void text(Object&, const PropertyValue&);
+        static void border(Object&, const PropertyValue&);
+        static void multiLine(Object&, const PropertyValue&);
+        static void readOnly(Object&, const PropertyValue&);
+        static void password(Object&, const PropertyValue&);
+        static void styled(Object&, const PropertyValue&);
+        static void acceptTabs(Object&, const PropertyValue&);
+        static void textColor(Object&, const PropertyValue&);
+        static void backColor(Object&, const PropertyValue&);
+        static void scrollBarHorizontal(Object&, const PropertyValue&);
+        static void scrollBarVertical(Object&, const PropertyValue&);
+        static void textFont(Object&, const PropertyValue&);
+        static void textSize(Object&, const PropertyValue&);
+        static void bold(Object&, const PropertyValue&);
+        static void italic(Object&, const PropertyValue&);
+        static void underline(Object&, const PropertyValue&);
+        static void limitText(Object&, const PropertyValue&);
+        static void useFocusRing(Object&, const PropertyValue&);
+        static void dataSource(Object&, const PropertyValue&);
+        static void dataField(Object&, const PropertyValue&);
+        static void alignment(Object&, const PropertyValue&);
+        static void format(Object&, const PropertyValue&);
+        static void mask(Object&, const PropertyValue&);
+        static void hideSelection(Object&, const PropertyValue&);
+    };
+
+protected:
+    explicit TextEdit(const ClassTable* cls) : RectControl(cls) {}
+    std::unique_ptr<ControlPeer> makePeer_() override;
+
+    String text_;
+    TextStyle style_;
+    bool border_ = true, multiLine_ = false, readOnly_ = false, password_ = false, styled_ = false;
+    bool acceptTabs_ = false, scrollH_ = false, scrollV_ = false, useFocusRing_ = true, hideSelection_ = true;
+    std::uint32_t backColor_ = 0xFFFFFF;
+    std::int32_t limitText_ = 0, alignment_ = 0;
+    String dataSource_, dataField_, format_, mask_;
+};
+
+} // namespace framework

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "framework/ClassTable.h"
+#include "framework/Object.h"
+#include "framework/Properties.h"
+
+namespace framework {
+
+class TimerPeer;
+
+namespace TimerSlot {
+constexpr std::size_t Reset = 0, AddActionNotificationReceiver = 1, RemoveActionNotificationReceiver = 2,
+                      CallAction = 3, Count = 4;
+}
+
+// Names of the framework interfaces a timer on a window implements, and the
+// order of the pane child's operations.
+inline constexpr const char* kActionSourceInterface = "actionSource";
+inline constexpr const char* kPaneChildInterface = "_PaneChild";
+namespace PaneChildOp {
+constexpr std::size_t SetWindow = 0, Window = 1, Index = 2, SetIndex = 3;
+}
+
+// A timer. Mode 0 is off, 1 fires once, 2 repeats. A repeating timer fires on the
+// multiples of its period on the system clock, so timers of related periods fire together.
+class Timer : public Object {
+public:
+    static const ClassTable* Lookup_();
+    static Object* factory_(const ClassTable* cls);
+
+    std::int32_t Mode() const { return mode_; }
+    std::int32_t Period() const { return period_; }
+    void SetMode(std::int32_t mode);
+    void SetPeriod(std::int32_t ms);
+    // Fires now, as the schedule would: runs CallAction through the method table.
+    void fire_();
+    void bindAction_(Routine routine) { action_ = routine; }
+    // The peer's wake-up at the deadline: fire, then schedule the next firing.
+    void wake_();
+    std::int64_t nextDeadline_() const { return deadline_; }
+    void stop_();
+
+    // The next firing: the first multiple of the period at least half a period after `now`.
+    static std::int64_t nextFiring(std::int64_t nowMs, std::int32_t periodMs);
+
+    static void Reset(Object* self);
+    static void AddActionNotificationReceiver(Object* self, Object* receiver);
+    static void RemoveActionNotificationReceiver(Object* self, Object* receiver);
+    static void CallAction_(Object* self);
+
+    struct Props {
+        static void mode(Object&, const PropertyValue&);
+        static void period(Object&, const PropertyValue&);
+    };
+
+protected:
+    explicit Timer(const ClassTable* cls);
+    ~Timer() override;
+
+private:
+    void schedule_();
+    std::int32_t mode_ = 2;
+    std::int32_t period_ = 1000;
+    std::int64_t deadline_ = 0;
+    bool running_ = false;
+    Routine action_ = nullptr;
+    std::unique_ptr<TimerPeer> peer_;
+};
+
+inline constexpr PropertyDesc kTimerOwnProperties[] = {
+    {"Mode", PropType::Int32, Forms::Both, &Timer::Props::mode},        // 0
+    {"Period", PropType::Int32, Forms::Both, &Timer::Props::period},    // 1
+    {"RunCount", PropType::Int32, Forms::Both, nullptr},
+    {"Handle", PropType::Int32, Forms::Both, nullptr},
+};
+
+inline constexpr std::span<const PropertyDesc> kTimerProperties[] = {kTimerOwnProperties};
+
+} // namespace framework

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+namespace framework {
+
+class PictureData {
+public:
+    QImage image;
+};
+
+} // namespace framework

@@ -1,0 +1,21 @@
+#include "framework/Object.h"
+
+#include "framework/ClassTable.h"
+
+namespace framework {
+
+Object::~Object() = default;
+
+void Object::release() const
+{
+    if (--refs_ > 0) return;
+    // Finalisers run most derived first, while the object is still whole.
+    auto* self = const_cast<Object*>(this);
+    for (const ClassTable* cls = class_; cls; cls = cls->base)
+        if (cls->finaliser) cls->finaliser(self);
+    delete this;
+}
+
+bool Object::isA(const ClassTable* cls) const { return class_ && class_->derivesFrom(cls); }
+
+} // namespace framework

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/String.h"
+
+// The boundary between the model and its Qt peers. The model decides; a peer shows
+// the model's state when told to sync and reports the user's actions back into it.
+namespace framework {
+
+class Window;
+class StaticText;
+class PushButton;
+class TextEdit;
+class ImageWell;
+class Timer;
+class MenuBar;
+
+class WindowPeer {
+public:
+    virtual ~WindowPeer() = default;
+    virtual void sync() = 0;                  // title, size, buttons, visibility, menu bar
+    virtual void* content() = 0;              // the parent of the window's top-level controls
+    virtual void renderIcon() = 0;            // the face, at icon size, as the window's icon
+    virtual bool minimized() const = 0;
+    virtual void pressDefault(bool cancel) = 0;
+};
+
+class ControlPeer {
+public:
+    virtual ~ControlPeer() = default;
+    virtual void sync() = 0;                  // place, size, parent and look
+    virtual void* widget() = 0;               // the peer's own widget, a parent for nested controls
+};
+
+class TimerPeer {
+public:
+    virtual ~TimerPeer() = default;
+    virtual void wakeAt(std::int64_t deadlineMs) = 0;   // on the framework clock
+    virtual void stop() = 0;
+};
+
+std::unique_ptr<WindowPeer> CreateWindowPeer(Window& window);
+std::unique_ptr<ControlPeer> CreateStaticTextPeer(StaticText& label);
+std::unique_ptr<ControlPeer> CreatePushButtonPeer(PushButton& button);
+std::unique_ptr<ControlPeer> CreateTextEditPeer(TextEdit& field);
+std::unique_ptr<ControlPeer> CreateImageWellPeer(ImageWell& well);
+std::unique_ptr<TimerPeer> CreateTimerPeer(Timer& timer);
+
+// The Qt side of the runtime.
+namespace qt {
+void start(const char* programName);
+void stop();
+bool started();
+void runLoop();
+void exitLoop();
+bool openUrl(const String& url);
+// Runs a callback from Qt, handing any exception to the unhandled-exception path.
+template <class F>
+void guarded(F&& f);
+} // namespace qt
+
+void ReportFromEventLoop_(std::exception_ptr error);
+
+template <class F>
+void qt::guarded(F&& f)
+{
+    try {
+        f();
+    } catch (...) {
+        ReportFromEventLoop_(std::current_exception());
+    }
+}
+
+} // namespace framework

@@ -1,0 +1,44 @@
+#include "framework/PushButton.h"
+
+#include "framework/ClassTable.h"
+#include "Peers.h"
+
+namespace framework {
+
+const ClassTable* PushButton::Lookup_()
+{
+    static const ClassTable* cls = [] {
+        ClassTable* c = NewClassTable("PushButton", RectControl::Lookup_());
+        c->factory = &PushButton::factory_;
+        c->ownProperties = kPushButtonOwnProperties;
+        return c;
+    }();
+    return cls;
+}
+
+Object* PushButton::factory_(const ClassTable* cls) { return new PushButton(cls); }
+
+std::unique_ptr<ControlPeer> PushButton::makePeer_() { return CreatePushButtonPeer(*this); }
+
+void PushButton::SetTextSize(double size) { style_.size = size; changed_(); }
+void PushButton::SetTextUnit(std::uint8_t unit) { style_.unit = unit; changed_(); }
+
+void PushButton::push()
+{
+    if (enabled_) fire_("Action");
+}
+
+namespace {
+PushButton& pb(Object& o) { return static_cast<PushButton&>(o); }
+} // namespace
+
+void PushButton::Props::caption(Object& o, const PropertyValue& v) { pb(o).caption_ = String(v.text); pb(o).changed_(); }
+void PushButton::Props::isDefault(Object& o, const PropertyValue& v) { pb(o).default_ = v.b; pb(o).changed_(); }
+void PushButton::Props::cancel(Object& o, const PropertyValue& v) { pb(o).cancel_ = v.b; pb(o).changed_(); }
+void PushButton::Props::textFont(Object& o, const PropertyValue& v) { pb(o).style_.font = String(v.text); pb(o).changed_(); }
+void PushButton::Props::textSize(Object& o, const PropertyValue& v) { pb(o).SetTextSize(v.i); }
+void PushButton::Props::bold(Object& o, const PropertyValue& v) { pb(o).style_.bold = v.b; pb(o).changed_(); }
+void PushButton::Props::italic(Object& o, const PropertyValue& v) { pb(o).style_.italic = v.b; pb(o).changed_(); }
+void PushButton::Props::underline(Object& o, const PropertyValue& v) { pb(o).style_.underline = v.b; pb(o).changed_(); }
+
+} // namespace framework

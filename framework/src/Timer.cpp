@@ -1,0 +1,110 @@
+#include "framework/Timer.h"
+
+#include "framework/ClassTable.h"
+#include "framework/Clock.h"
+#include "framework/Dispatch.h"
+#include "framework/Runtime.h"
+#include "Peers.h"
+
+namespace framework {
+
+namespace {
+void noReceiver(Object*, Object*) {}
+} // namespace
+
+const ClassTable* Timer::Lookup_()
+{
+    static const ClassTable* cls = [] {
+        ClassTable* c = NewClassTable("Timer", nullptr);
+        const bool classic = RuntimeForm() == FrameworkForm::Classic;
+        auto text = [classic](const char* t) { return classic ? std::string(t) : std::string(); };
+        c->methods = {
+            {"Reset", asRoutine(&Timer::Reset), text("Reset%%o<Timer>")},
+            {"addActionNotificationReceiver", asRoutine(&Timer::AddActionNotificationReceiver),
+             text("addActionNotificationReceiver%%o<Timer>o<actionNotificationReceiver>")},
+            {"removeActionNotificationReceiver", asRoutine(&Timer::RemoveActionNotificationReceiver),
+             text("removeActionNotificationReceiver%%o<Timer>o<actionNotificationReceiver>")},
+            {"_CallAction", asRoutine(&Timer::CallAction_), text("_CallAction%%o<Timer>")},
+        };
+        c->factory = &Timer::factory_;
+        c->ownProperties = kTimerOwnProperties;
+        return c;
+    }();
+    return cls;
+}
+
+Object* Timer::factory_(const ClassTable* cls) { return new Timer(cls); }
+
+Timer::Timer(const ClassTable* cls) : Object(cls), peer_(CreateTimerPeer(*this)) {}
+
+Timer::~Timer() = default;
+
+std::int64_t Timer::nextFiring(std::int64_t nowMs, std::int32_t periodMs)
+{
+    if (periodMs <= 0) periodMs = 1;
+    const std::int64_t earliest = nowMs + periodMs / 2;
+    std::int64_t q = earliest / periodMs;
+    if (earliest % periodMs != 0 && earliest > 0) ++q;
+    return q * periodMs;
+}
+
+void Timer::SetMode(std::int32_t mode)
+{
+    mode_ = mode;
+    schedule_();
+}
+
+void Timer::SetPeriod(std::int32_t ms)
+{
+    period_ = ms;
+    schedule_();
+}
+
+void Timer::schedule_()
+{
+    if (mode_ == 0) {
+        stop_();
+        return;
+    }
+    running_ = true;
+    deadline_ = nextFiring(ClockNowMs(), period_);
+    if (peer_) peer_->wakeAt(deadline_);
+}
+
+void Timer::stop_()
+{
+    running_ = false;
+    if (peer_) peer_->stop();
+}
+
+void Timer::wake_()
+{
+    const Ref<Timer> keep(this);
+    if (!running_) return;
+    if (mode_ == 1) stop_();
+    fire_();
+    if (running_ && mode_ == 2) schedule_();
+}
+
+void Timer::fire_() { callMethod<void>(this, TimerSlot::CallAction); }
+
+void Timer::Reset(Object* self)
+{
+    if (!self) RaiseNilObjectException();
+    static_cast<Timer*>(self)->schedule_();
+}
+
+void Timer::AddActionNotificationReceiver(Object* self, Object* receiver) { noReceiver(self, receiver); }
+void Timer::RemoveActionNotificationReceiver(Object* self, Object* receiver) { noReceiver(self, receiver); }
+
+void Timer::CallAction_(Object* self)
+{
+    if (!self) RaiseNilObjectException();
+    auto* t = static_cast<Timer*>(self);
+    if (t->action_) callRoutine<void>(t->action_, self);
+}
+
+void Timer::Props::mode(Object& o, const PropertyValue& v) { static_cast<Timer&>(o).SetMode(v.i); }
+void Timer::Props::period(Object& o, const PropertyValue& v) { static_cast<Timer&>(o).SetPeriod(v.i); }
+
+} // namespace framework

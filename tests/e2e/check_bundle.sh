@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+set -euo pipefail
+program="$1"
+release="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
+
+# The system's URL opener is ours while the test runs: it writes down what it was handed.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s/opened"\n' "$work" > "$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+
+mkdir -m 700 "$work/runtime"
+# A desktop session provides XDG_RUNTIME_DIR; so does this test.
+XDG_RUNTIME_DIR="$work/runtime" PATH="$work/bin:$PATH" TZ=Pacific/Kiritimati "$program" --some-argument >"$work/out" 2>"$work/err" &
+pid=$!
+
+# The clock window appears, titled "Talvaro", within a few seconds.
+win=""
+for _ in $(seq 50); do
+  win=$(xdotool search --onlyvisible --name '^Talvaro$' 2>/dev/null | head -1 || true)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || fail "no window titled Talvaro"
+
+# Its tile text carries the running UTC time and date, whatever TZ says.
+face() { xprop -id "$win" _NET_WM_ICON_NAME | sed -n 's/.*= "\(.*\)"/\1/p'; }
+sleep 1.2
+shown=$(face)
+expected_time=$(date -u +%H:%M)
+if [ "$release" = 12 ]; then expected_date=$(date -u +%d-%b-%Y | tr a-z A-Z); else expected_date=$(date -u +%F); fi
+case "$shown" in
+  "$expected_time":??" $expected_date") ;;
+  *) fail "face shows '$shown', expected $expected_time:SS $expected_date" ;;
+esac
+sleep 1.1
+[ "$(face)" != "$shown" ] || fail "the seconds did not change"
+
+# The window is 215 by 129 inside, and the whole window cannot be resized.
+geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
+width=${geometry%x*}
+[ "$width" = 215 ] || fail "window is $geometry wide"
+
+# The menu: About, then the web-page command, which hands the configured URL to the opener.
+xdotool mousemove --window "$win" 20 8 click 1
+sleep 0.5
+xdotool key Down Down Return
+for _ in $(seq 30); do [ -s "$work/opened" ] && break; sleep 0.1; done
+grep -qx 'https://tamsek.example/talvaro/' "$work/opened" || fail "opener got '$(cat "$work/opened" 2>/dev/null)'"
+
+# Closing the window quits with status 0.
+"$(dirname "$0")/close_window.py" "$win"
+set +e
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+wait "$pid"
+status=$?
+set -e
+[ "$status" = 0 ] || fail "exit status $status"
+[ ! -s "$work/err" ] || fail "stderr: $(cat "$work/err")"
+echo "ok: $program"

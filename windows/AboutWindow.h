@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+
+#include "framework/Object.h"
+#include "framework/Window.h"
+
+// The about window: the picture, the release history, and the ways to reach the author.
+namespace AboutWindow {
+
+struct AboutWindow {
+    static constexpr const char* kClassName = "AboutWindow.AboutWindow";
+
+    static const framework::ClassTable* Lookup_();
+    static void ctblinit_();
+
+    // Own methods, in slot order after Window's.
+    static void Layout(framework::Object* self);
+    static void CreateControls(framework::Object* self);
+    static void CreateControls0_(framework::Object* self);
+    static void PushButton1_Action(framework::Object* self);
+    static void PushButton2_Action(framework::Object* self);
+    static void AboutCancel_Action(framework::Object* self);                         // release 1.2
+    static void Event_Open(framework::Object* self);                                 // release 1.2
+    static void AddMenuHandlers(framework::Object* self, framework::Object* window); // release 1.1
+
+    static std::size_t slotOf(void (*method)(framework::Object*));
+};
+
+// The one implicit instance, built when none exists.
+framework::Ref<framework::Window> ImplicitInstance();
+
+// "mailto:" the contact address, with the subject, in the form of RFC 6068.
+framework::String MailtoURL();
+
+namespace Delegate {
+// Release 1.1's own invoker: calls the target with the delegate's object.
+void IM_Invoke(framework::Delegate* delegate);
+}
+
+} // namespace AboutWindow
