@@ -8,6 +8,7 @@ packages=(
   libgtest-dev
   xvfb xauth x11-utils xdotool
   fonts-liberation fonts-dejavu-core fontconfig
+  python3
 )
 
 missing=()
