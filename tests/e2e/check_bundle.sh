@@ -50,6 +50,40 @@ xdotool key Down Down Return
 for _ in $(seq 30); do [ -s "$work/opened" ] && break; sleep 0.1; done
 grep -qx 'https://tamsek.example/talvaro/' "$work/opened" || fail "opener got '$(cat "$work/opened" 2>/dev/null)'"
 
+# "About Talvaro" opens the about window: its title carries the version in release 1.2 only.
+open_about() {
+  # No window manager runs here, so the test hands the keyboard focus over itself.
+  xdotool windowfocus --sync "$win"
+  xdotool mousemove --window "$win" 20 8 click 1
+  sleep 0.5
+  xdotool key Down Return
+}
+about_title="About Talvaro 1.2.0"
+[ "$release" = 11 ] && about_title="About Talvaro"
+find_about() {
+  about=""
+  for _ in $(seq 30); do
+    about=$(xdotool search --onlyvisible --name "^$about_title\$" 2>/dev/null | head -1 || true)
+    [ -n "$about" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+gone() { for _ in $(seq 30); do xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0; sleep 0.1; done; return 1; }
+open_about
+find_about || fail "no window titled '$about_title'"
+if [ "$release" = 12 ]; then
+  # Escape reaches the Cancel button, which closes it; the command builds it afresh.
+  xdotool windowfocus --sync "$about"
+  xdotool key Escape
+  gone "$about_title" || fail "Escape left the about window open"
+  open_about
+  find_about || fail "the about window did not come back"
+fi
+"$(dirname "$0")/close_window.py" "$about"
+gone "$about_title" || fail "the close box left the about window open"
+kill -0 "$pid" 2>/dev/null || fail "closing the about window ended the program"
+
 # Closing the window quits with status 0.
 "$(dirname "$0")/close_window.py" "$win"
 set +e
