@@ -182,11 +182,23 @@ void Window::AddControl_(Object* self, const String* name, Object* control)
 void Window::Constructor(Object* self)
 {
     auto* w = static_cast<Window*>(self);
+    const Ref<Window> keep(w);
     EnterWindow_(w);
-    RaiseWindowEvent_(w, "Layout");
-    RaiseWindowEvent_(w, "CreateControls");
-    if (RuntimeForm() == FrameworkForm::Classic) RaiseWindowEvent_(w, "AddMenuHandlers");
-    RaiseWindowEvent_(w, "Open");
+    try {
+        RaiseWindowEvent_(w, "Layout");
+        RaiseWindowEvent_(w, "CreateControls");
+        if (RuntimeForm() == FrameworkForm::Classic) RaiseWindowEvent_(w, "AddMenuHandlers");
+        RaiseWindowEvent_(w, "Open");
+    } catch (...) {
+        // A window whose building failed is half made: it leaves the lists, so the next
+        // call of its accessor builds it afresh instead of showing the broken one.
+        w->closed_ = true;
+        w->disposeControls_();
+        w->visible_ = false;
+        w->syncPeer_();
+        LeaveWindow_(w);
+        throw;
+    }
     if (RuntimeForm() == FrameworkForm::Current) w->contentsChanged_ = false;
 }
 
