@@ -93,15 +93,9 @@ constexpr std::array<ListEntry, 39> ClassicEditFieldEntries(const Place& p)
              {"DataField", Text("")}, {"InitialParent", Text(p.initialParent)}}};
 }
 
-inline constexpr auto kWindowEntries = [] {
-    if constexpr (kRelease12) return WindowEntries(kWindow); else return ClassicWindowEntries(kWindow);
-}();
-inline constexpr auto kImageWell1Entries = [] {
-    if constexpr (kRelease12) return WellEntries(kImageWell1); else return ClassicWellEntries(kImageWell1);
-}();
-inline constexpr auto kImageWell2Entries = [] {
-    if constexpr (kRelease12) return WellEntries(kImageWell2); else return ClassicWellEntries(kImageWell2);
-}();
+inline constexpr auto kWindowEntries = ReleaseWindowEntries(kWindow);
+inline constexpr auto kImageWell1Entries = ReleaseWellEntries(kImageWell1);
+inline constexpr auto kImageWell2Entries = ReleaseWellEntries(kImageWell2);
 inline constexpr auto kPushButton1Entries = [] {
     if constexpr (kRelease12) return ButtonEntries(kPushButton1, kEmailLook); else return ClassicButtonEntries(kPushButton1, kEmailLook);
 }();

@@ -62,15 +62,9 @@ constexpr std::array<ListEntry, 27> ClassicLabelEntries(const Place& p, const La
 constexpr std::array<ListEntry, 2> TimerEntries(std::int32_t period) { return {{{"Mode", Int(2)}, {"Period", Int(period)}}}; }
 
 // The entries, in the release's form.
-inline constexpr auto kWindowEntries = [] {
-    if constexpr (kRelease12) return WindowEntries(kWindow); else return ClassicWindowEntries(kWindow);
-}();
-inline constexpr auto kImageWell1Entries = [] {
-    if constexpr (kRelease12) return WellEntries(kImageWell1); else return ClassicWellEntries(kImageWell1);
-}();
-inline constexpr auto kImageWell2Entries = [] {
-    if constexpr (kRelease12) return WellEntries(kImageWell2); else return ClassicWellEntries(kImageWell2);
-}();
+inline constexpr auto kWindowEntries = ReleaseWindowEntries(kWindow);
+inline constexpr auto kImageWell1Entries = ReleaseWellEntries(kImageWell1);
+inline constexpr auto kImageWell2Entries = ReleaseWellEntries(kImageWell2);
 inline constexpr auto kTime_textEntries = kRelease12 ? LabelEntries(kTime_text, kTimeLook) : ClassicLabelEntries(kTime_text, kTimeLook);
 inline constexpr auto kDate_textEntries = kRelease12 ? LabelEntries(kDate_text, kDateLook) : ClassicLabelEntries(kDate_text, kDateLook);
 inline constexpr auto kTimer1Entries = TimerEntries(500);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/Release.h"
 #include "framework/PropertyList.h"
 
 // Rows of a window's layout table, and the entry order of each kind of control's list.
@@ -74,6 +75,17 @@ constexpr std::array<ListEntry, 22> ClassicWindowEntries(const WindowLook& w)
              {"FullScreen", Bool(false)}, {"MenuBarVisible", Bool(true)}, {"CloseButton", Bool(true)},
              {"Resizeable", Bool(false)}, {"LiveResize", Bool(false)}, {"MaximizeButton", Bool(false)},
              {"MinimizeButton", Bool(w.minimizeButton)}, {"BalloonHelp", Text("")}, {"MacProcId", Int(0)}}};
+}
+
+// The entries in the form of the release being built.
+constexpr auto ReleaseWellEntries(const Place& p)
+{
+    if constexpr (kRelease12) return WellEntries(p); else return ClassicWellEntries(p);
+}
+
+constexpr auto ReleaseWindowEntries(const WindowLook& w)
+{
+    if constexpr (kRelease12) return WindowEntries(w); else return ClassicWindowEntries(w);
 }
 
 } // namespace Layout
