@@ -17,6 +17,7 @@ struct SlotSpec {
     const char* types;
     Routine routine;
     bool currentOnly;
+    bool classicOnly = false;
 };
 
 const SlotSpec kSlots[] = {
@@ -33,13 +34,14 @@ const SlotSpec kSlots[] = {
     {"_Lookup", "%o<MenuItem>%s", nullptr, false},
     {"_Lookup", "%o<MenuItem>%si4", nullptr, false},
     {"MenuItem", "%%", nullptr, false},
+    {"MenuItem", "%%sv", nullptr, false, true},   // the older form's constructor stands here
     {"Constructor", "%%sv", nullptr, true},
     {"PopUp", "%o<MenuItem>%", nullptr, false},
     {"PopUp", "%o<MenuItem>%i4i4", nullptr, false},
     {"_Swap", "%%so<MenuItem>", nullptr, false},
     {"_DisableEntirely", "%%", nullptr, false},
     {"_SelfEnable", "%%", nullptr, false},
-    {"MenuItem", "%%sv", nullptr, false},
+    {"MenuItem", "%%sv", nullptr, true},
 };
 
 } // namespace
@@ -52,7 +54,7 @@ const ClassTable* MenuItem::Lookup_()
         ClassTable* c = NewClassTable("MenuItem", nullptr);
         const bool classic = RuntimeForm() == FrameworkForm::Classic;
         for (const SlotSpec& s : kSlots) {
-            if (classic && s.currentOnly) continue;
+            if (classic ? s.currentOnly : s.classicOnly) continue;
             std::string text;
             if (classic) {
                 const std::string types = s.types;
