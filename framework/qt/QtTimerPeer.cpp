@@ -51,6 +51,7 @@ public:
     {
         armed = true;
         deadline = deadlineMs;
+        armedAt = ClockNowMs();
         Scheduler::instance().rearm();
     }
 
@@ -63,6 +64,7 @@ public:
     Timer& model;
     bool armed = false;
     std::int64_t deadline = 0;
+    std::int64_t armedAt = 0;   // the clock when the deadline was set
 };
 
 QTimer* Scheduler::timer()
@@ -95,13 +97,18 @@ void Scheduler::woke()
 {
     // Never early: every timer whose deadline has come, and only those, fires.
     const std::int64_t now = ClockNowMs();
-    std::vector<Ref<Timer>> due;
+    std::vector<Ref<Timer>> due, setBack;
     for (QtTimerPeer* peer : peers_)
         if (peer->armed && peer->deadline <= now) {
             peer->armed = false;
             due.push_back(Ref<Timer>(&peer->model));
+        } else if (peer->armed && now < peer->armedAt) {
+            setBack.push_back(Ref<Timer>(&peer->model));
         }
     for (const Ref<Timer>& t : due) qt::guarded([&t] { t->wake_(); });
+    // NOTE: after the clock was set back, a deadline set before lies up to the whole jump
+    // ahead; it is worked out again from the new time, or the timer would wait that long.
+    for (const Ref<Timer>& t : setBack) qt::guarded([&t] { Timer::Reset(t.get()); });
     rearm();
 }
 

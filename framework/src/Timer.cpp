@@ -82,7 +82,13 @@ void Timer::wake_()
     const Ref<Timer> keep(this);
     if (!running_) return;
     if (mode_ == 1) stop_();
-    fire_();
+    try {
+        fire_();
+    } catch (...) {
+        // The exception goes on to its handler, and a repeating timer goes on firing.
+        if (running_ && mode_ == 2) schedule_();
+        throw;
+    }
     if (running_ && mode_ == 2) schedule_();
 }
 
