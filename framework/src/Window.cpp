@@ -120,6 +120,9 @@ Window::Window(const ClassTable* cls) : Object(cls)
 Window::~Window()
 {
     if (dockItem_) dockItem_->window_ = nullptr;
+    // A control held elsewhere must not keep pointing at this window.
+    for (auto& entry : controls_)
+        if (entry.control->isA(Control::Lookup_())) static_cast<Control*>(entry.control.get())->detach_();
     controls_.clear();
     peer_.reset();
 }
