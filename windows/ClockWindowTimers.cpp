@@ -44,14 +44,17 @@ void WindowTimer<N>::ctblinit_()
     AddMethod(cls, "Constructor", asRoutine(&Constructor), text("Constructor%%" + me));
 
     if constexpr (kRelease12) {
-        const auto method = [&](const char* name, const char* sig, Routine r, std::vector<Attribute> attrs) {
-            cls->members.push_back({name, MemberKind::Method, sig, r, asRoutine(&Introspection::InvokeMethod), attrs});
+        // Each method's invoker is the framework's for its signature.
+        const auto method = [&](const char* name, const char* sig, Routine r, Routine invoker, std::vector<Attribute> attrs) {
+            cls->members.push_back({name, MemberKind::Method, sig, r, invoker, attrs});
         };
-        method("_SetWindow", "%%o<Window>", asRoutine(&SetWindow_), {Scope("Public"), Hidden()});
-        method("Window", "%o<Window>%", asRoutine(&Window), {Scope("Public")});
-        method("_Index", "%i4%", asRoutine(&Index_), {Scope("Public"), Hidden()});
-        method("_SetIndex", "%%i4", asRoutine(&SetIndex_), {Scope("Public"), Hidden()});
-        method("Constructor", "%%", asRoutine(&Constructor), {Scope("Public")});
+        method("_SetWindow", "%%o<Window>", asRoutine(&SetWindow_), asRoutine(&Introspection::InvokeWithObject),
+               {Scope("Public"), Hidden()});
+        method("Window", "%o<Window>%", asRoutine(&Window), asRoutine(&Introspection::InvokeObjectMethod), {Scope("Public")});
+        method("_Index", "%i4%", asRoutine(&Index_), asRoutine(&Introspection::InvokeInt32Method), {Scope("Public"), Hidden()});
+        method("_SetIndex", "%%i4", asRoutine(&SetIndex_), asRoutine(&Introspection::InvokeWithInt32),
+               {Scope("Public"), Hidden()});
+        method("Constructor", "%%", asRoutine(&Constructor), asRoutine(&Introspection::InvokeMethod), {Scope("Public")});
         cls->fields.push_back({"Index", MemberKind::Field, "i4", nullptr, nullptr, {Scope("Public")}});
         cls->fields.push_back({"ownerWindow", MemberKind::Field, "o<Window>", nullptr, nullptr, {Scope("Private")}});
         cls->attributes.push_back(Scope("Private"));

@@ -287,6 +287,30 @@ bool InvokeBooleanMethod(Object* self, Routine method)
     return callRoutine<bool>(method, self);
 }
 
+Ref<Object> InvokeObjectMethod(Object* self, Routine method)
+{
+    if (!self) RaiseNilObjectException();
+    return Ref<Object>::adopt(callRoutine<Object*>(method, self));
+}
+
+std::int32_t InvokeInt32Method(Object* self, Routine method)
+{
+    if (!self) RaiseNilObjectException();
+    return callRoutine<std::int32_t>(method, self);
+}
+
+void InvokeWithObject(Object* self, Routine method, Object* argument)
+{
+    if (!self) RaiseNilObjectException();
+    callRoutine<void, Object*>(method, self, argument);
+}
+
+void InvokeWithInt32(Object* self, Routine method, std::int32_t argument)
+{
+    if (!self) RaiseNilObjectException();
+    callRoutine<void, std::int32_t>(method, self, argument);
+}
+
 Ref<Object> InvokeControl(Object* window, const String& name, const ClassTable* cls)
 {
     if (!window) RaiseNilObjectException();

@@ -87,6 +87,10 @@ void ShowURL(const String& url);
 namespace Introspection {
 void InvokeMethod(Object* self, Routine method);               // no parameters, no result
 bool InvokeBooleanMethod(Object* self, Routine method);        // no parameters, Boolean result
+Ref<Object> InvokeObjectMethod(Object* self, Routine method);  // no parameters, an object ("%o<...>%")
+std::int32_t InvokeInt32Method(Object* self, Routine method);  // no parameters, an Int32 ("%i4%")
+void InvokeWithObject(Object* self, Routine method, Object* argument);        // "%%o<...>"
+void InvokeWithInt32(Object* self, Routine method, std::int32_t argument);    // "%%i4"
 Ref<Object> InvokeControl(Object* window, const String& name, const ClassTable* cls);
 } // namespace Introspection
 
