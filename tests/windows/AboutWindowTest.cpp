@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -391,6 +392,32 @@ TEST_F(AboutWindowTest, CommandTwiceShowsOneWindowWithTheVersionOnce)
     EXPECT_TRUE(second->Visible());
     EXPECT_EQ(str(second->Title()), ExpectedTitle("1.2.0"));
     EXPECT_EQ(second->controls().size(), kRelease12 ? 6u : 5u);
+}
+
+// The about window shows the menu bar too; its commands reach the same handlers.
+TEST_F(AboutWindowTest, ItsOwnMenuBarReachesTheCommands)
+{
+    Startup::ApplicationAddMenuHandlers_();
+    const Ref<Window> window = Command();
+    ASSERT_TRUE(window);
+    QWidget* shown = ShownAboutWidget();
+    ASSERT_TRUE(shown);
+    const auto action = [&](const char* name) {
+        for (QAction* a : shown->findChildren<QAction*>())
+            if (a->objectName() == name) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_TRUE(action("AboutAboutTalvaro"));
+    ASSERT_TRUE(action("AboutTamsekWebPage"));
+
+    action("AboutAboutTalvaro")->trigger();
+    EXPECT_EQ(ListedAboutWindow(), window);
+    EXPECT_EQ(str(window->Title()), ExpectedTitle("1.2.0"));
+    action("AboutTamsekWebPage")->trigger();
+    EXPECT_EQ(urls, std::vector<std::string>{BuildSettings::kWebPageURL});
+    EXPECT_EQ(ListedAboutWindow(), window);
+    EXPECT_TRUE(window->Visible());
+    EXPECT_EQ(framework::testing::Counters().unhandledExceptions, 0) << framework::testing::Counters().lastUnhandled;
 }
 
 // A missing application object stops the Open handler before the title is touched (1.2);
