@@ -1,8 +1,12 @@
 # One program of one release: its code as a library (for the tests), its executable,
 # and its bundle laid out as a Mac OS X application bundle.
 function(talvaro_program name release version)
-  string(REGEX MATCH "^[a-z]+://([^/:?#]+)" _ "${TALVARO_WEB_URL}")
-  set(TALVARO_WEB_HOST "${CMAKE_MATCH_1}")
+  # The host of the web page names the web button: past the scheme and any user part, before a port or path.
+  string(REGEX MATCH "^[A-Za-z][A-Za-z0-9+.-]*://([^@/?#]*@)?([^/:?#]+)" _ "${TALVARO_WEB_URL}")
+  set(TALVARO_WEB_HOST "${CMAKE_MATCH_2}")
+  if(TALVARO_WEB_HOST STREQUAL "")
+    message(FATAL_ERROR "TALVARO_WEB_URL must be an absolute URL with a host: ${TALVARO_WEB_URL}")
+  endif()
   string(REPLACE "." ";" parts "${version}")
   list(GET parts 0 TALVARO_MAJOR)
   list(GET parts 1 TALVARO_MINOR)

@@ -15,6 +15,7 @@
 #include "framework/Runtime.h"
 #include "resources/Quorvel2.h"
 #include "windows/AboutWindowLayout.h"
+#include "windows/ImplicitWindow.h"
 #include "windows/MailtoURL.h"
 
 using namespace framework;
@@ -77,28 +78,19 @@ void AboutWindow::ctblinit_()
     else BindEvent(cls, "AddMenuHandlers", own.addMenuHandlers);
 
     if constexpr (kRelease12) {
-        const Routine invoke = asRoutine(&Introspection::InvokeMethod);
-        const Routine control = asRoutine(&Introspection::InvokeControl);
-        const Routine byName = asRoutine(static_cast<Ref<Object> (*)(Window*, const String&)>(&RuntimeWindowControlByName));
-        const auto method = [&](const char* name, Routine r, std::vector<Attribute> attrs = {Scope("Public")}) {
-            cls->members.push_back({name, MemberKind::Method, "%%", r, invoke, attrs});
-        };
-        const auto member = [&](const char* name, const char* sig) {
-            cls->members.push_back({name, MemberKind::Control, sig, byName, control, {Scope("Public")}});
-        };
-        method("Layout", asRoutine(&Layout));
-        method("CreateControls", asRoutine(&CreateControls));
-        method("_CreateControls0", asRoutine(&CreateControls0_), {Scope("Public"), Hidden()});
-        member("ImageWell1", "%o<ImageWell>%s");
-        member("ImageWell2", "%o<ImageWell>%s");
-        member("PushButton1", "%o<PushButton>%s");
-        member("PushButton2", "%o<PushButton>%s");
-        member("EditField1", "%o<TextArea>%s");
-        member("AboutCancel", "%o<PushButton>%s");
-        method("PushButton1_Action", asRoutine(&PushButton1_Action));
-        method("PushButton2_Action", asRoutine(&PushButton2_Action));
-        method("AboutCancel_Action", asRoutine(&AboutCancel_Action));
-        method("Event_Open", asRoutine(&Event_Open));
+        AddMethodMember(cls, "Layout", &Layout);
+        AddMethodMember(cls, "CreateControls", &CreateControls);
+        AddMethodMember(cls, "_CreateControls0", &CreateControls0_, {Scope("Public"), Hidden()});
+        AddControlMember<ImageWell>(cls, "ImageWell1", "%o<ImageWell>%s");
+        AddControlMember<ImageWell>(cls, "ImageWell2", "%o<ImageWell>%s");
+        AddControlMember<PushButton>(cls, "PushButton1", "%o<PushButton>%s");
+        AddControlMember<PushButton>(cls, "PushButton2", "%o<PushButton>%s");
+        AddControlMember<TextArea>(cls, "EditField1", "%o<TextArea>%s");
+        AddControlMember<PushButton>(cls, "AboutCancel", "%o<PushButton>%s");
+        AddMethodMember(cls, "PushButton1_Action", &PushButton1_Action);
+        AddMethodMember(cls, "PushButton2_Action", &PushButton2_Action);
+        AddMethodMember(cls, "AboutCancel_Action", &AboutCancel_Action);
+        AddMethodMember(cls, "Event_Open", &Event_Open);
         cls->attributes.push_back(Scope("Public"));
     }
     classTable = cls;
@@ -116,15 +108,7 @@ std::size_t AboutWindow::slotOf(void (*method)(Object*))
     return own.eventOpen;
 }
 
-Ref<Window> ImplicitInstance()
-{
-    Ref<Object> window = GetImplicitWindow_(AboutWindow::kClassName);
-    if (!window) {
-        window = RuntimeNewObject(AboutWindow::Lookup_());
-        callMethod<void>(window.get(), WindowSlot::constructor());
-    }
-    return RuntimeCheckCast<Window>(window, AboutWindow::Lookup_());
-}
+Ref<Window> ImplicitInstance() { return ImplicitWindow(AboutWindow::kClassName, AboutWindow::Lookup_()); }
 
 String MailtoURL() { return MailtoURLFor(BuildSettings::kContactAddress, kSubject); }
 

@@ -12,6 +12,7 @@
 #include "framework/StaticText.h"
 #include "time/UTC_Time.h"
 #include "windows/ClockWindowLayout.h"
+#include "windows/ImplicitWindow.h"
 #include "windows/ClockWindowTimers.h"
 
 using namespace framework;
@@ -61,27 +62,18 @@ void ClockWindow::ctblinit_()
     BindEvent(cls, "Close", own.eventClose);
 
     if constexpr (kRelease12) {
-        const Routine invoke = asRoutine(&Introspection::InvokeMethod);
-        const Routine control = asRoutine(&Introspection::InvokeControl);
-        const Routine byName = asRoutine(static_cast<Ref<Object> (*)(Window*, const String&)>(&RuntimeWindowControlByName));
-        const auto method = [&](const char* name, Routine r, std::vector<Attribute> attrs = {Scope("Public")}) {
-            cls->members.push_back({name, MemberKind::Method, "%%", r, invoke, attrs});
-        };
-        const auto member = [&](const char* name, const char* sig) {
-            cls->members.push_back({name, MemberKind::Control, sig, byName, control, {Scope("Public")}});
-        };
-        method("Layout", asRoutine(&Layout));
-        method("CreateControls", asRoutine(&CreateControls));
-        method("_CreateControls0", asRoutine(&CreateControls0_), {Scope("Public"), Hidden()});
-        member("Timer1", "%o<Timer>%s");
-        member("ImageWell1", "%o<ImageWell>%s");
-        member("Time_text", "%o<StaticText>%s");
-        member("ImageWell2", "%o<ImageWell>%s");
-        member("Date_text", "%o<StaticText>%s");
-        member("Timer2", "%o<Timer>%s");
-        method("Timer1_Action", asRoutine(&Timer1_Action));
-        method("Timer2_Action", asRoutine(&Timer2_Action));
-        method("Event_Close", asRoutine(&Event_Close));
+        AddMethodMember(cls, "Layout", &Layout);
+        AddMethodMember(cls, "CreateControls", &CreateControls);
+        AddMethodMember(cls, "_CreateControls0", &CreateControls0_, {Scope("Public"), Hidden()});
+        AddControlMember<Timer>(cls, "Timer1", "%o<Timer>%s");
+        AddControlMember<ImageWell>(cls, "ImageWell1", "%o<ImageWell>%s");
+        AddControlMember<StaticText>(cls, "Time_text", "%o<StaticText>%s");
+        AddControlMember<ImageWell>(cls, "ImageWell2", "%o<ImageWell>%s");
+        AddControlMember<StaticText>(cls, "Date_text", "%o<StaticText>%s");
+        AddControlMember<Timer>(cls, "Timer2", "%o<Timer>%s");
+        AddMethodMember(cls, "Timer1_Action", &Timer1_Action);
+        AddMethodMember(cls, "Timer2_Action", &Timer2_Action);
+        AddMethodMember(cls, "Event_Close", &Event_Close);
         cls->attributes.push_back(Scope("Public"));
     }
     classTable = cls;
@@ -98,15 +90,7 @@ std::size_t ClockWindow::slotOf(void (*method)(Object*))
     return own.eventClose;
 }
 
-Ref<Window> ImplicitInstance()
-{
-    Ref<Object> window = GetImplicitWindow_(ClockWindow::kClassName);
-    if (!window) {
-        window = RuntimeNewObject(ClockWindow::Lookup_());
-        callMethod<void>(window.get(), WindowSlot::constructor());
-    }
-    return RuntimeCheckCast<Window>(window, ClockWindow::Lookup_());
-}
+Ref<Window> ImplicitInstance() { return ImplicitWindow(ClockWindow::kClassName, ClockWindow::Lookup_()); }
 
 void ClockWindow::Layout(Object* self) { SetProperties_(self, ListText(Lists::kWindowList)); }
 

@@ -22,4 +22,10 @@ void BindControlEvent(Window* window, const String& controlName, const String& e
     InstallInstanceEventHandler_(control.get(), event, delegate->entry());
 }
 
+void AddMethodMember(ClassTable* cls, std::string name, void (*method)(Object*), std::vector<Attribute> attributes)
+{
+    cls->members.push_back({std::move(name), MemberKind::Method, "%%", asRoutine(method),
+                            asRoutine(&Introspection::InvokeMethod), std::move(attributes)});
+}
+
 } // namespace framework

@@ -6,6 +6,10 @@
 
 #include "app/Release.h"
 #include "framework/ClassTable.h"
+#include "framework/Controls.h"
+#include "framework/ImageWell.h"
+#include "framework/StaticText.h"
+#include "framework/Timer.h"
 #include "framework/Runtime.h"
 #include "framework/Window.h"
 #include "windows/ClockWindow.h"
@@ -87,21 +91,24 @@ TEST(ClockWindowClass, MetadataOrSlotTextsByRelease)
             const char* signature;
             Routine routine;
             bool hidden;
+            Routine invoker;
         };
         const Routine byName = asRoutine(static_cast<Ref<Object> (*)(Window*, const String&)>(&RuntimeWindowControlByName));
+        // A control member's invoker is the one for its declared class.
+        const Routine invokeMethod = asRoutine(&Introspection::InvokeMethod);
         const Row rows[] = {
-            {"Layout", MemberKind::Method, "%%", asRoutine(&CW::Layout), false},
-            {"CreateControls", MemberKind::Method, "%%", asRoutine(&CW::CreateControls), false},
-            {"_CreateControls0", MemberKind::Method, "%%", asRoutine(&CW::CreateControls0_), true},
-            {"Timer1", MemberKind::Control, "%o<Timer>%s", byName, false},
-            {"ImageWell1", MemberKind::Control, "%o<ImageWell>%s", byName, false},
-            {"Time_text", MemberKind::Control, "%o<StaticText>%s", byName, false},
-            {"ImageWell2", MemberKind::Control, "%o<ImageWell>%s", byName, false},
-            {"Date_text", MemberKind::Control, "%o<StaticText>%s", byName, false},
-            {"Timer2", MemberKind::Control, "%o<Timer>%s", byName, false},
-            {"Timer1_Action", MemberKind::Method, "%%", asRoutine(&CW::Timer1_Action), false},
-            {"Timer2_Action", MemberKind::Method, "%%", asRoutine(&CW::Timer2_Action), false},
-            {"Event_Close", MemberKind::Method, "%%", asRoutine(&CW::Event_Close), false},
+            {"Layout", MemberKind::Method, "%%", asRoutine(&CW::Layout), false, invokeMethod},
+            {"CreateControls", MemberKind::Method, "%%", asRoutine(&CW::CreateControls), false, invokeMethod},
+            {"_CreateControls0", MemberKind::Method, "%%", asRoutine(&CW::CreateControls0_), true, invokeMethod},
+            {"Timer1", MemberKind::Control, "%o<Timer>%s", byName, false, asRoutine(&InvokeControlAs<Timer>)},
+            {"ImageWell1", MemberKind::Control, "%o<ImageWell>%s", byName, false, asRoutine(&InvokeControlAs<ImageWell>)},
+            {"Time_text", MemberKind::Control, "%o<StaticText>%s", byName, false, asRoutine(&InvokeControlAs<StaticText>)},
+            {"ImageWell2", MemberKind::Control, "%o<ImageWell>%s", byName, false, asRoutine(&InvokeControlAs<ImageWell>)},
+            {"Date_text", MemberKind::Control, "%o<StaticText>%s", byName, false, asRoutine(&InvokeControlAs<StaticText>)},
+            {"Timer2", MemberKind::Control, "%o<Timer>%s", byName, false, asRoutine(&InvokeControlAs<Timer>)},
+            {"Timer1_Action", MemberKind::Method, "%%", asRoutine(&CW::Timer1_Action), false, invokeMethod},
+            {"Timer2_Action", MemberKind::Method, "%%", asRoutine(&CW::Timer2_Action), false, invokeMethod},
+            {"Event_Close", MemberKind::Method, "%%", asRoutine(&CW::Event_Close), false, invokeMethod},
         };
         ASSERT_EQ(cls->members.size(), std::size(rows));
         for (std::size_t i = 0; i < std::size(rows); ++i) {
@@ -111,8 +118,7 @@ TEST(ClockWindowClass, MetadataOrSlotTextsByRelease)
             EXPECT_EQ(m.kind, rows[i].kind);
             EXPECT_EQ(m.signature, rows[i].signature);
             EXPECT_EQ(m.routine, rows[i].routine);
-            EXPECT_EQ(m.invoker, rows[i].kind == MemberKind::Method ? asRoutine(&Introspection::InvokeMethod)
-                                                                    : asRoutine(&Introspection::InvokeControl));
+            EXPECT_EQ(m.invoker, rows[i].invoker);
             ASSERT_EQ(m.attributes.size(), rows[i].hidden ? 2u : 1u);
             EXPECT_EQ(m.attributes[0].name, "__Scope");
             EXPECT_EQ(m.attributes[0].value, "Public");

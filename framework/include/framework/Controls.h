@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "framework/ClassTable.h"
 #include "framework/Delegate.h"
@@ -18,5 +20,26 @@ void CreateControl(Window* window, const ClassTable* cls, const String& name, st
 // Binds the control's event to the window's method in `handlerSlot`, through a delegate.
 void BindControlEvent(Window* window, const String& controlName, const String& event, std::size_t handlerSlot,
                       Routine invoker, const String& signature);
+
+// Member metadata of a window class: a public method without parameters and result, with the
+// framework's invoker for that signature.
+void AddMethodMember(ClassTable* cls, std::string name, void (*method)(Object*),
+                     std::vector<Attribute> attributes = {Scope("Public")});
+
+// The invoker of a control member declared as class `Cls`: the window's control of that name, as `Cls`.
+template <class Cls>
+Ref<Object> InvokeControlAs(Object* window, const String& name)
+{
+    return Introspection::InvokeControl(window, name, Cls::Lookup_());
+}
+
+// Member metadata: a control of the window, declared as the framework class `Cls` ("%o<Cls>%s").
+template <class Cls>
+void AddControlMember(ClassTable* cls, std::string name, std::string signature)
+{
+    const Routine byName = asRoutine(static_cast<Ref<Object> (*)(Window*, const String&)>(&RuntimeWindowControlByName));
+    cls->members.push_back({std::move(name), MemberKind::Control, std::move(signature), byName,
+                            asRoutine(&InvokeControlAs<Cls>), {Scope("Public")}});
+}
 
 } // namespace framework
