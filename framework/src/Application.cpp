@@ -92,10 +92,9 @@ const ClassTable* Application::Lookup_()
         for (const SlotSpec& s : kSlots) {
             std::string text;
             if (classic) {
-                std::string types = s.types;
-                if (std::string_view(s.name) == "AddTrayItem") types = "%%o<TrayItem>";   // no result in this form
-                const std::size_t close = types.find('%', 1);
-                text = std::string(s.name) + types.substr(0, close + 1) + "o<Application>" + types.substr(close + 1);
+                // AddTrayItem has no result in this form.
+                const bool noResult = std::string_view(s.name) == "AddTrayItem";
+                text = ClassicSlotText(s.name, noResult ? "%%o<TrayItem>" : s.types, "Application");
             }
             c->methods.push_back({s.name, s.routine ? s.routine : asRoutine(&nothing), text});
         }

@@ -60,6 +60,13 @@ std::size_t AddMethod(ClassTable* cls, std::string name, Routine routine, std::s
 
 void BindEvent(ClassTable* cls, std::string event, std::size_t slot) { cls->events.push_back({std::move(event), slot}); }
 
+std::string ClassicSlotText(std::string_view name, std::string_view types, std::string_view objectClass)
+{
+    const std::size_t close = types.find('%', 1);
+    return std::string(name).append(types.substr(0, close + 1)).append("o<").append(objectClass).append(">").append(
+        types.substr(close + 1));
+}
+
 Attribute Scope(std::string value) { return {"__Scope", std::move(value)}; }
 Attribute Hidden() { return {"Hidden", std::nullopt}; }
 

@@ -56,11 +56,7 @@ const ClassTable* MenuItem::Lookup_()
         for (const SlotSpec& s : kSlots) {
             if (classic ? s.currentOnly : s.classicOnly) continue;
             std::string text;
-            if (classic) {
-                const std::string types = s.types;
-                const std::size_t close = types.find('%', 1);
-                text = std::string(s.name) + types.substr(0, close + 1) + "o<MenuItem>" + types.substr(close + 1);
-            }
+            if (classic) text = ClassicSlotText(s.name, s.types, "MenuItem");
             c->methods.push_back({s.name, s.routine ? s.routine : asRoutine(&nothing), text});
         }
         return c;

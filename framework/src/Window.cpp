@@ -95,11 +95,7 @@ const ClassTable* Window::Lookup_()
         for (std::size_t i = 0; i < WindowSlot::count(); ++i) {
             const SlotSpec& s = kSlots[i];
             Slot slot{s.name, s.routine ? s.routine : asRoutine(&nothing), ""};
-            if (classic) {
-                std::string types = s.types;
-                const std::size_t close = types.find('%', 1);
-                slot.text = std::string(s.name) + types.substr(0, close + 1) + "o<Window>" + types.substr(close + 1);
-            }
+            if (classic) slot.text = ClassicSlotText(s.name, s.types, "Window");
             c->methods.push_back(std::move(slot));
         }
         c->factory = &Window::factory_;

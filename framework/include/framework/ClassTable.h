@@ -78,6 +78,9 @@ ClassTable* NewClassTable(std::string name, const ClassTable* base);
 // Appends an own method; `classicText` is its name-and-signature text in the classic form.
 std::size_t AddMethod(ClassTable* cls, std::string name, Routine routine, std::string classicText = {});
 void BindEvent(ClassTable* cls, std::string event, std::size_t slot);
+// The classic form's slot text: the name, the result between percent signs, then the
+// parameter types with the object first ("Show" "%%" "Window" gives "Show%%o<Window>").
+std::string ClassicSlotText(std::string_view name, std::string_view types, std::string_view objectClass);
 Attribute Scope(std::string value);
 Attribute Hidden();
 
