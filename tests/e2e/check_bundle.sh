@@ -27,14 +27,17 @@ done
 
 # Its tile text carries the running UTC time and date, whatever TZ says.
 face() { xprop -id "$win" _NET_WM_ICON_NAME | sed -n 's/.*= "\(.*\)"/\1/p'; }
+utc_face() {   # what the window should show now, to the minute
+  if [ "$release" = 12 ]; then date -u '+%H:%M %d-%b-%Y' | tr a-z A-Z; else date -u '+%H:%M %F'; fi
+}
 sleep 1.2
+before=$(utc_face)
 shown=$(face)
-expected_time=$(date -u +%H:%M)
-if [ "$release" = 12 ]; then expected_date=$(date -u +%d-%b-%Y | tr a-z A-Z); else expected_date=$(date -u +%F); fi
-case "$shown" in
-  "$expected_time":??" $expected_date") ;;
-  *) fail "face shows '$shown', expected $expected_time:SS $expected_date" ;;
-esac
+after=$(utc_face)
+minute_and_date=$(printf '%s' "$shown" | sed 's/^\([0-9][0-9]:[0-9][0-9]\):[0-9][0-9] /\1 /')
+# A minute may turn between the readings; either side of it is right.
+[ "$minute_and_date" = "$before" ] || [ "$minute_and_date" = "$after" ] ||
+  fail "face shows '$shown', expected $before (HH:MM:SS and date)"
 sleep 1.1
 [ "$(face)" != "$shown" ] || fail "the seconds did not change"
 
