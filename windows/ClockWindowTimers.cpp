@@ -55,13 +55,17 @@ void WindowTimer<N>::ctblinit_()
         method("_SetIndex", "%%i4", asRoutine(&SetIndex_), asRoutine(&Introspection::InvokeWithInt32),
                {Scope("Public"), Hidden()});
         method("Constructor", "%%", asRoutine(&Constructor), asRoutine(&Introspection::InvokeMethod), {Scope("Public")});
-        cls->fields.push_back({"Index", MemberKind::Field, "i4", nullptr, nullptr, {Scope("Public")}});
-        cls->fields.push_back({"ownerWindow", MemberKind::Field, "o<Window>", nullptr, nullptr, {Scope("Private")}});
-        cls->attributes.push_back(Scope("Private"));
-    } else {
-        cls->fields.push_back({"Index", MemberKind::Field, "Index%i4%", nullptr, nullptr, {}});
-        cls->fields.push_back({"ownerWindow", MemberKind::Field, "ownerWindow%o<Window>%", nullptr, nullptr, {}});
     }
+    // Each field with the framework's accessors for its type.
+    cls->fields.push_back({"Index", MemberKind::Field, kRelease12 ? "i4" : "Index%i4%", nullptr, nullptr,
+                           kRelease12 ? std::vector{Scope("Public")} : std::vector<Attribute>{},
+                           asRoutine(&Introspection::GetInt32Field<WindowTimer, &WindowTimer::Index>),
+                           asRoutine(&Introspection::SetInt32Field<WindowTimer, &WindowTimer::Index>)});
+    cls->fields.push_back({"ownerWindow", MemberKind::Field, kRelease12 ? "o<Window>" : "ownerWindow%o<Window>%", nullptr,
+                           nullptr, kRelease12 ? std::vector{Scope("Private")} : std::vector<Attribute>{},
+                           asRoutine(&Introspection::GetObjectField<WindowTimer, framework::Window, &WindowTimer::ownerWindow>),
+                           asRoutine(&Introspection::SetObjectField<WindowTimer, framework::Window, &WindowTimer::ownerWindow>)});
+    if constexpr (kRelease12) cls->attributes.push_back(Scope("Private"));
 
     // actionSource, served by Timer's own routines; then the pane child, served by ours.
     const auto& slots = cls->methods;

@@ -195,6 +195,41 @@ TYPED_TEST(ClockTimer, IndexRoundTripsEveryInt32)
     }
 }
 
+// The field entries' accessors reach the fields themselves; the object ones count as _SetWindow does.
+TYPED_TEST(ClockTimer, FieldEntriesCarryTheirTypesAccessors)
+{
+    using T = TypeParam;
+    const ClassTable* cls = T::Lookup_();
+    ASSERT_EQ(cls->fields.size(), 2u);
+    const Member& index = cls->fields[0];
+    const Member& owner = cls->fields[1];
+    ASSERT_NE(index.getter, nullptr);
+    ASSERT_NE(index.setter, nullptr);
+    ASSERT_NE(owner.getter, nullptr);
+    ASSERT_NE(owner.setter, nullptr);
+
+    callRoutine<void, std::int32_t>(index.setter, this->timer, INT32_MIN);
+    EXPECT_EQ(this->timer->Index, INT32_MIN);
+    EXPECT_EQ(callRoutine<std::int32_t>(index.getter, this->timer), INT32_MIN);
+
+    const auto getOwner = [&] { return Ref<Object>::adopt(callRoutine<Object*>(owner.getter, this->timer)); };
+    EXPECT_FALSE(getOwner());
+    const Ref<Object> window = this->NewWindow();
+    callRoutine<void, Object*>(owner.setter, this->timer, window.get());
+    EXPECT_EQ(this->timer->ownerWindow.get(), window.get());
+    EXPECT_EQ(window->refCount(), 2);
+    EXPECT_EQ(getOwner().get(), window.get());
+    EXPECT_EQ(window->refCount(), 2);
+    callRoutine<void, Object*>(owner.setter, this->timer, window.get());
+    EXPECT_EQ(window->refCount(), 2);
+    callRoutine<void, Object*>(owner.setter, this->timer, nullptr);
+    EXPECT_EQ(window->refCount(), 1);
+
+    EXPECT_THROW(callRoutine<std::int32_t>(index.getter, nullptr), NilObjectException);
+    EXPECT_THROW((callRoutine<void, Object*>(owner.setter, nullptr, window.get())), NilObjectException);
+    EXPECT_EQ(window->refCount(), 1);
+}
+
 TYPED_TEST(ClockTimer, NilControlRaises)
 {
     using T = TypeParam;

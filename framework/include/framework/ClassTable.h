@@ -45,6 +45,8 @@ struct Member {
     Routine routine = nullptr;
     Routine invoker = nullptr;
     std::vector<Attribute> attributes;
+    Routine getter = nullptr;          // a field's accessors, for its type
+    Routine setter = nullptr;
 };
 
 struct InterfaceEntry {

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "framework/ClassTable.h"
+#include "framework/Exceptions.h"
 #include "framework/Object.h"
 #include "framework/Properties.h"
 #include "framework/String.h"
@@ -92,6 +93,38 @@ std::int32_t InvokeInt32Method(Object* self, Routine method);  // no parameters,
 void InvokeWithObject(Object* self, Routine method, Object* argument);        // "%%o<...>"
 void InvokeWithInt32(Object* self, Routine method, std::int32_t argument);    // "%%i4"
 Ref<Object> InvokeControl(Object* window, const String& name, const ClassTable* cls);
+
+// A field's get and set accessors, one pair per field type.
+template <class C, std::int32_t C::*Field>
+std::int32_t GetInt32Field(Object* self)
+{
+    if (!self) RaiseNilObjectException();
+    return static_cast<C*>(self)->*Field;
+}
+
+template <class C, std::int32_t C::*Field>
+void SetInt32Field(Object* self, std::int32_t value)
+{
+    if (!self) RaiseNilObjectException();
+    static_cast<C*>(self)->*Field = value;
+}
+
+// One reference for the caller.
+template <class C, class T, Ref<T> C::*Field>
+Object* GetObjectField(Object* self)
+{
+    if (!self) RaiseNilObjectException();
+    return Ref<T>(static_cast<C*>(self)->*Field).leak();
+}
+
+// The new reference is taken before the old one goes, so storing the same object keeps it alive.
+template <class C, class T, Ref<T> C::*Field>
+void SetObjectField(Object* self, Object* value)
+{
+    if (!self) RaiseNilObjectException();
+    Ref<T> taken(static_cast<T*>(value));
+    static_cast<C*>(self)->*Field = std::move(taken);
+}
 } // namespace Introspection
 
 } // namespace framework
