@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QIconEngine>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMainWindow>
@@ -26,6 +27,24 @@ namespace framework {
 namespace {
 
 constexpr int kIconSize = 128;
+
+// The tile's icon changes every second. Qt's own pixmap icons keep each one in the global
+// pixmap cache; this engine hands out its one picture and keeps nothing.
+class FaceIconEngine final : public QIconEngine {
+public:
+    explicit FaceIconEngine(QPixmap face) : face_(std::move(face)) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override { painter->drawPixmap(rect, face_); }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return size == face_.size() ? face_ : face_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return face_.size().scaled(size, Qt::KeepAspectRatio); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {face_.size()}; }
+    QIconEngine* clone() const override { return new FaceIconEngine(face_); }
+
+private:
+    QPixmap face_;
+};
 
 class WindowWidget : public QMainWindow {
 public:
@@ -111,7 +130,7 @@ public:
         painter.scale(scale, scale);
         content_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
         painter.end();
-        widget_->setWindowIcon(QIcon(icon));
+        widget_->setWindowIcon(QIcon(new FaceIconEngine(icon)));
         QStringList texts;
         for (const auto& entry : model_.controls())
             if (entry.control->isA(StaticText::Lookup_()))
