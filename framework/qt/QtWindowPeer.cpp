@@ -116,6 +116,14 @@ public:
 
     bool minimized() const override { return widget_ && widget_->isMinimized(); }
 
+    void bringToFront() override
+    {
+        if (!widget_ || !widget_->isVisible()) return;
+        if (widget_->isMinimized()) widget_->showNormal();
+        widget_->raise();
+        widget_->activateWindow();
+    }
+
     void renderIcon() override
     {
         if (!widget_) return;

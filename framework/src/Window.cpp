@@ -129,6 +129,8 @@ void Window::SetVisible(bool visible)
 {
     visible_ = visible;
     syncPeer_();
+    // Showing a window the user has put behind others, or minimized, brings it to them.
+    if (visible && peer_) peer_->bringToFront();
 }
 
 void Window::SetTitle(const String& title)
