@@ -48,4 +48,16 @@ TEST_F(ClockFace, TextsFitTheirLabelsInTheFallbackFonts)
     EXPECT_LE(QFontMetricsF(date->font()).horizontalAdvance(date->text()), date->width());
 }
 
+// The face is 215 by 129 and the window cannot be resized.
+TEST_F(ClockFace, WindowHasAFixedSize)
+{
+    const Ref<Window> window = ClockWindow::ImplicitInstance();
+    QLabel* time = Shown(window, "Time_text");
+    ASSERT_TRUE(time);
+    QWidget* top = time->window();
+    top->adjustSize();
+    EXPECT_EQ(static_cast<QWidget*>(window->peer()->content())->size(), QSize(215, 129));
+    EXPECT_EQ(top->minimumSize(), top->maximumSize());
+}
+
 } // namespace
