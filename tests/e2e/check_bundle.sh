@@ -4,25 +4,19 @@ program="$1"
 release="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
+source "$(dirname "$0")/lib.sh"
 
 # The system's URL opener is ours while the test runs: it writes down what it was handed.
 mkdir -p "$work/bin"
 printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s/opened"\n' "$work" > "$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 
-mkdir -m 700 "$work/runtime"
-# A desktop session provides XDG_RUNTIME_DIR; so does this test.
-XDG_RUNTIME_DIR="$work/runtime" PATH="$work/bin:$PATH" TZ=Pacific/Kiritimati "$program" --some-argument >"$work/out" 2>"$work/err" &
+desktop_session
+PATH="$work/bin:$PATH" TZ=Pacific/Kiritimati "$program" --some-argument >"$work/out" 2>"$work/err" &
 pid=$!
 
 # The clock window appears, titled "Talvaro", within a few seconds.
-win=""
-for _ in $(seq 50); do
-  win=$(xdotool search --onlyvisible --name '^Talvaro$' 2>/dev/null | head -1 || true)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
+win=$(wait_window Talvaro)
 [ -n "$win" ] || fail "no window titled Talvaro"
 
 # Its tile text carries the running UTC time and date, whatever TZ says.
@@ -47,44 +41,27 @@ width=${geometry%x*}
 [ "$width" = 215 ] || fail "window is $geometry wide"
 
 # The menu: About, then the web-page command, which hands the configured URL to the opener.
-xdotool mousemove --window "$win" 20 8 click 1
-sleep 0.5
-xdotool key Down Down Return
+choose_about_command "$win" 2
 for _ in $(seq 30); do [ -s "$work/opened" ] && break; sleep 0.1; done
 grep -qx 'https://tamsek.example/talvaro/' "$work/opened" || fail "opener got '$(cat "$work/opened" 2>/dev/null)'"
 
 # "About Talvaro" opens the about window: its title carries the version in release 1.2 only.
-open_about() {
-  # No window manager runs here, so the test hands the keyboard focus over itself.
-  xdotool windowfocus --sync "$win"
-  xdotool mousemove --window "$win" 20 8 click 1
-  sleep 0.5
-  xdotool key Down Return
-}
+open_about() { choose_about_command "$win"; }
 about_title="About Talvaro 1.2.0"
 [ "$release" = 11 ] && about_title="About Talvaro"
-find_about() {
-  about=""
-  for _ in $(seq 30); do
-    about=$(xdotool search --onlyvisible --name "^$about_title\$" 2>/dev/null | head -1 || true)
-    [ -n "$about" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-gone() { for _ in $(seq 30); do xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0; sleep 0.1; done; return 1; }
+find_about() { about=$(wait_window "$about_title"); [ -n "$about" ]; }
 open_about
 find_about || fail "no window titled '$about_title'"
 if [ "$release" = 12 ]; then
   # Escape reaches the Cancel button, which closes it; the command builds it afresh.
   xdotool windowfocus --sync "$about"
   xdotool key Escape
-  gone "$about_title" || fail "Escape left the about window open"
+  wait_gone "$about_title" || fail "Escape left the about window open"
   open_about
   find_about || fail "the about window did not come back"
 fi
 "$(dirname "$0")/close_window.py" "$about"
-gone "$about_title" || fail "the close box left the about window open"
+wait_gone "$about_title" || fail "the close box left the about window open"
 kill -0 "$pid" 2>/dev/null || fail "closing the about window ended the program"
 
 # Closing the window quits with status 0.

@@ -8,25 +8,17 @@ bundle="$1"; name="$2"; release="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
+source "$here/lib.sh"
 
 cp -r "$bundle" "$work/copy.app"
 rm -f "$work/copy.app/Contents/Resources/"*
-mkdir -m 700 "$work/runtime"
-XDG_RUNTIME_DIR="$work/runtime" "$work/copy.app/Contents/MacOS/$name" 2>"$work/err" &
+desktop_session
+"$work/copy.app/Contents/MacOS/$name" 2>"$work/err" &
 pid=$!
-win=""
-for _ in $(seq 50); do
-  win=$(xdotool search --onlyvisible --name '^Talvaro$' 2>/dev/null | head -1 || true)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
+win=$(wait_window Talvaro)
 [ -n "$win" ] || fail "no clock window"
 
-xdotool windowfocus --sync "$win"
-xdotool mousemove --window "$win" 20 8 click 1
-sleep 0.5
-xdotool key Down Return
+choose_about_command "$win"
 sleep 1
 about=$(xdotool search --onlyvisible --name '^About Talvaro' 2>/dev/null | head -1 || true)
 if [ "$release" = 12 ]; then
