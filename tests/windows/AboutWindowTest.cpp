@@ -305,7 +305,9 @@ TEST_F(AboutWindowTest, ButtonsTextAndWellCarryTheirValues)
     ASSERT_TRUE(well);
     const Ref<Picture> available = kRelease12 ? x_Quorvel2_::Quorvel2() : Quorvel2::Quorvel2();
     EXPECT_EQ(well->Image(), available);
-    if constexpr (!kRelease12) EXPECT_FALSE(well->Image());
+    if constexpr (!kRelease12) {
+        EXPECT_FALSE(well->Image());
+    }
     EXPECT_FALSE(Find<ImageWell>(*window, "ImageWell1", ImageWell::Lookup_())->Image());
 }
 
@@ -321,7 +323,7 @@ TEST_F(AboutWindowTest, ShownWindowLooksAsItsControlsSay)
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
 
-    for (const QString caption : {QString("Send Email to Tamsek"), QString("Visit ") + BuildSettings::kWebPageHost}) {
+    for (const QString& caption : {QString("Send Email to Tamsek"), QString("Visit ") + BuildSettings::kWebPageHost}) {
         SCOPED_TRACE(caption.toStdString());
         const QPushButton* button = ShownButton(caption);
         ASSERT_TRUE(button);
