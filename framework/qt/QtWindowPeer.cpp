@@ -114,8 +114,6 @@ public:
 
     void* content() override { return content_; }
 
-    bool minimized() const override { return widget_ && widget_->isMinimized(); }
-
     void bringToFront() override
     {
         if (!widget_ || !widget_->isVisible()) return;

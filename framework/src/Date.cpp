@@ -34,7 +34,6 @@ Date::Date(std::int64_t moment) : Object(Lookup_()), moment_(moment), gmtOffset_
 
 Ref<Date> Date::New() { return make<Date>(ClockNowMs()); }
 
-Ref<Date> Date::atMoment_(std::int64_t ms) { return make<Date>(ms); }
 
 String Date::SQLDateTime() const
 {

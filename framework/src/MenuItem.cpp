@@ -46,8 +46,6 @@ const SlotSpec kSlots[] = {
 
 } // namespace
 
-std::size_t MenuItemSlot::count() { return MenuItem::Lookup_()->methods.size(); }
-
 const ClassTable* MenuItem::Lookup_()
 {
     static const ClassTable* cls = [] {

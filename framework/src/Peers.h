@@ -23,7 +23,6 @@ public:
     virtual void sync() = 0;                  // title, size, buttons, visibility, menu bar
     virtual void* content() = 0;              // the parent of the window's top-level controls
     virtual void renderIcon() = 0;            // the face, at icon size, as the window's icon
-    virtual bool minimized() const = 0;
     virtual void bringToFront() = 0;          // a shown window comes forward, restored if minimized
     virtual void pressDefault(bool cancel) = 0;
 };

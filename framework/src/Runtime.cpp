@@ -232,12 +232,6 @@ void LeaveWindow_(Window* window)
     std::erase_if(s.dirtyWindows, [&](const Ref<Window>& w) { return w.get() == window && (keep.push_back(w), true); });
 }
 
-void ForEachWindow_(void (*visit)(Window*))
-{
-    const auto windows = state().windows;
-    for (const auto& w : windows) visit(w.get());
-}
-
 namespace {
 template <class List>
 void releaseWindows(List& list)

@@ -7,8 +7,8 @@ namespace framework {
 class Window;
 
 // The framework's lists of windows: all open windows, and the implicit instance of each class.
+// A window enters them when it is constructed and leaves them when it closes.
 void EnterWindow_(Window* window);
 void LeaveWindow_(Window* window);
-void ForEachWindow_(void (*visit)(Window*));
 
 } // namespace framework

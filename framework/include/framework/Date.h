@@ -15,10 +15,8 @@ public:
 
     double GMTOffset() const { return gmtOffset_; }
     void SetGMTOffset(double hours) { gmtOffset_ = hours; }
-    std::int64_t TotalMilliseconds() const { return moment_; }
     String SQLDateTime() const;                   // YYYY-MM-DD HH:MM:SS at the offset
 
-    static Ref<Date> atMoment_(std::int64_t msSinceEpoch);
 
 private:
     template <class T, class... A> friend Ref<T> make(A&&...);

@@ -11,7 +11,6 @@ namespace framework {
 
 namespace MenuItemSlot {
 constexpr std::size_t Enable = 0, Close = 1, Item = 2, Count = 3, Child = 4, Append = 5;
-std::size_t count();
 }
 
 // A menu item; appended to a menu bar it is a menu, appended to a menu an item of it.
