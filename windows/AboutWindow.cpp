@@ -39,12 +39,6 @@ const char* actionSignature() { return kRelease12 ? "(  )" : "( "; }
 
 Ref<Picture> AboutPicture() { return kRelease12 ? x_Quorvel2_::Quorvel2() : Quorvel2::Quorvel2(); }
 
-template <class T>
-Ref<T> Control(Window* window, const char* name, const ClassTable* cls)
-{
-    return RuntimeCheckCast<T>(RuntimeWindowControlByName(window, name), cls);
-}
-
 } // namespace
 
 const ClassTable* AboutWindow::Lookup_()
@@ -123,36 +117,36 @@ void AboutWindow::CreateControls0_(Object* self)
     const ClassTable* textControl = kRelease12 ? TextArea::Lookup_() : EditField::Lookup_();
 
     CreateControl(window, ImageWell::Lookup_(), "ImageWell1", rectConstructor);
-    SetProperties_(Control<ImageWell>(window, "ImageWell1", ImageWell::Lookup_()).get(), ListText(Lists::kImageWell1List));
+    SetProperties_(ControlAs<ImageWell>(window, "ImageWell1", ImageWell::Lookup_()).get(), ListText(Lists::kImageWell1List));
 
     CreateControl(window, ImageWell::Lookup_(), "ImageWell2", rectConstructor);
-    Control<ImageWell>(window, "ImageWell2", ImageWell::Lookup_())->SetImage(AboutPicture());
-    SetProperties_(Control<ImageWell>(window, "ImageWell2", ImageWell::Lookup_()).get(), ListText(Lists::kImageWell2List));
+    ControlAs<ImageWell>(window, "ImageWell2", ImageWell::Lookup_())->SetImage(AboutPicture());
+    SetProperties_(ControlAs<ImageWell>(window, "ImageWell2", ImageWell::Lookup_()).get(), ListText(Lists::kImageWell2List));
 
     CreateControl(window, PushButton::Lookup_(), "PushButton1", rectConstructor);
     if constexpr (kRelease12) {
-        Control<PushButton>(window, "PushButton1", PushButton::Lookup_())->SetTextSize(16.0);
-        Control<PushButton>(window, "PushButton1", PushButton::Lookup_())->SetTextUnit(0);
+        ControlAs<PushButton>(window, "PushButton1", PushButton::Lookup_())->SetTextSize(16.0);
+        ControlAs<PushButton>(window, "PushButton1", PushButton::Lookup_())->SetTextUnit(0);
     }
-    SetProperties_(Control<PushButton>(window, "PushButton1", PushButton::Lookup_()).get(), ListText(Lists::kPushButton1List));
+    SetProperties_(ControlAs<PushButton>(window, "PushButton1", PushButton::Lookup_()).get(), ListText(Lists::kPushButton1List));
     BindControlEvent(window, "PushButton1", "Action", own.pushButton1Action, actionInvoker(), actionSignature());
 
     CreateControl(window, PushButton::Lookup_(), "PushButton2", rectConstructor);
     if constexpr (kRelease12) {
-        Control<PushButton>(window, "PushButton2", PushButton::Lookup_())->SetTextSize(16.0);
-        Control<PushButton>(window, "PushButton2", PushButton::Lookup_())->SetTextUnit(0);
+        ControlAs<PushButton>(window, "PushButton2", PushButton::Lookup_())->SetTextSize(16.0);
+        ControlAs<PushButton>(window, "PushButton2", PushButton::Lookup_())->SetTextUnit(0);
     }
-    SetProperties_(Control<PushButton>(window, "PushButton2", PushButton::Lookup_()).get(), ListText(Lists::kPushButton2List));
+    SetProperties_(ControlAs<PushButton>(window, "PushButton2", PushButton::Lookup_()).get(), ListText(Lists::kPushButton2List));
     BindControlEvent(window, "PushButton2", "Action", own.pushButton2Action, actionInvoker(), actionSignature());
 
     CreateControl(window, textControl, "EditField1", rectConstructor);
-    if constexpr (kRelease12) Control<TextEdit>(window, "EditField1", textControl)->SetTextUnit(0);
-    SetProperties_(Control<TextEdit>(window, "EditField1", textControl).get(), ListText(Lists::kEditField1List));
+    if constexpr (kRelease12) ControlAs<TextEdit>(window, "EditField1", textControl)->SetTextUnit(0);
+    SetProperties_(ControlAs<TextEdit>(window, "EditField1", textControl).get(), ListText(Lists::kEditField1List));
 
     if constexpr (kRelease12) {
         CreateControl(window, PushButton::Lookup_(), "AboutCancel", rectConstructor);
-        Control<PushButton>(window, "AboutCancel", PushButton::Lookup_())->SetTextUnit(0);
-        SetProperties_(Control<PushButton>(window, "AboutCancel", PushButton::Lookup_()).get(), ListText(Lists::kAboutCancelList));
+        ControlAs<PushButton>(window, "AboutCancel", PushButton::Lookup_())->SetTextUnit(0);
+        SetProperties_(ControlAs<PushButton>(window, "AboutCancel", PushButton::Lookup_()).get(), ListText(Lists::kAboutCancelList));
         BindControlEvent(window, "AboutCancel", "Action", own.aboutCancelAction, actionInvoker(), actionSignature());
     }
 }

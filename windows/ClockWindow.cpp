@@ -102,36 +102,36 @@ void ClockWindow::CreateControls0_(Object* self)
     const std::size_t rectConstructor = ControlSlot::Constructor;
 
     CreateControl(window, Timer1::Lookup_(), "Timer1", kTimerConstructorSlot);
-    SetProperties_(RuntimeCheckCast(RuntimeWindowControlByName(window, "Timer1"), Timer::Lookup_()).get(),
+    SetProperties_(ControlAs<Timer>(window, "Timer1", Timer::Lookup_()).get(),
                    ListText(Lists::kTimer1List));
     BindControlEvent(window, "Timer1", "Action", own.timer1Action, actionInvoker(), actionSignature());
 
     CreateControl(window, ImageWell::Lookup_(), "ImageWell1", rectConstructor);
-    SetProperties_(RuntimeCheckCast(RuntimeWindowControlByName(window, "ImageWell1"), ImageWell::Lookup_()).get(),
+    SetProperties_(ControlAs<ImageWell>(window, "ImageWell1", ImageWell::Lookup_()).get(),
                    ListText(Lists::kImageWell1List));
 
     CreateControl(window, StaticText::Lookup_(), "Time_text", rectConstructor);
     if constexpr (kRelease12) {
-        RuntimeCheckCast<StaticText>(RuntimeWindowControlByName(window, "Time_text"), StaticText::Lookup_())->SetTextSize(36.0);
-        RuntimeCheckCast<StaticText>(RuntimeWindowControlByName(window, "Time_text"), StaticText::Lookup_())->SetTextUnit(0);
+        ControlAs<StaticText>(window, "Time_text", StaticText::Lookup_())->SetTextSize(36.0);
+        ControlAs<StaticText>(window, "Time_text", StaticText::Lookup_())->SetTextUnit(0);
     }
-    SetProperties_(RuntimeCheckCast(RuntimeWindowControlByName(window, "Time_text"), StaticText::Lookup_()).get(),
+    SetProperties_(ControlAs<StaticText>(window, "Time_text", StaticText::Lookup_()).get(),
                    ListText(Lists::kTime_textList));
 
     CreateControl(window, ImageWell::Lookup_(), "ImageWell2", rectConstructor);
-    SetProperties_(RuntimeCheckCast(RuntimeWindowControlByName(window, "ImageWell2"), ImageWell::Lookup_()).get(),
+    SetProperties_(ControlAs<ImageWell>(window, "ImageWell2", ImageWell::Lookup_()).get(),
                    ListText(Lists::kImageWell2List));
 
     CreateControl(window, StaticText::Lookup_(), "Date_text", rectConstructor);
     if constexpr (kRelease12) {
-        RuntimeCheckCast<StaticText>(RuntimeWindowControlByName(window, "Date_text"), StaticText::Lookup_())->SetTextSize(20.0);
-        RuntimeCheckCast<StaticText>(RuntimeWindowControlByName(window, "Date_text"), StaticText::Lookup_())->SetTextUnit(0);
+        ControlAs<StaticText>(window, "Date_text", StaticText::Lookup_())->SetTextSize(20.0);
+        ControlAs<StaticText>(window, "Date_text", StaticText::Lookup_())->SetTextUnit(0);
     }
-    SetProperties_(RuntimeCheckCast(RuntimeWindowControlByName(window, "Date_text"), StaticText::Lookup_()).get(),
+    SetProperties_(ControlAs<StaticText>(window, "Date_text", StaticText::Lookup_()).get(),
                    ListText(Lists::kDate_textList));
 
     CreateControl(window, Timer2::Lookup_(), "Timer2", kTimerConstructorSlot);
-    SetProperties_(RuntimeCheckCast(RuntimeWindowControlByName(window, "Timer2"), Timer::Lookup_()).get(),
+    SetProperties_(ControlAs<Timer>(window, "Timer2", Timer::Lookup_()).get(),
                    ListText(Lists::kTimer2List));
     BindControlEvent(window, "Timer2", "Action", own.timer2Action, actionInvoker(), actionSignature());
 }

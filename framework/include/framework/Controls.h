@@ -17,6 +17,13 @@ namespace framework {
 // under `name` (Window._AddControl). The creation's reference is dropped; the window holds it.
 void CreateControl(Window* window, const ClassTable* cls, const String& name, std::size_t constructorSlot);
 
+// A later step of the pattern: the control found again by its name, taken as its class.
+template <class T>
+Ref<T> ControlAs(Window* window, const String& name, const ClassTable* cls)
+{
+    return RuntimeCheckCast<T>(RuntimeWindowControlByName(window, name), cls);
+}
+
 // Binds the control's event to the window's method in `handlerSlot`, through a delegate.
 void BindControlEvent(Window* window, const String& controlName, const String& event, std::size_t handlerSlot,
                       Routine invoker, const String& signature);
