@@ -20,7 +20,7 @@ std::size_t constructorSlot = 0, untitled0Slot = 0;
 // The menu bar's first slot after MenuItem's: the no-parameter Constructor in release 1.2.
 constexpr std::size_t kMenuBarConstructorSlot = 20;
 
-Ref<MenuItem> NewItem(const char* name, const char* text, bool setShortcut)
+Ref<MenuItem> NewItem(const String& name, const char* text, bool setShortcut)
 {
     Ref<MenuItem> item = MenuItem::New();
     if (!item) RaiseNilObjectException();
@@ -73,9 +73,9 @@ void MenuBar1::Untitled0(Object* self)
 {
     auto& bar = *static_cast<MenuBar*>(self);
     bar.Append(NewItem("AboutMenu", "About", true));
-    AppendToAboutMenu(bar, NewItem("AboutAboutTalvaro", "About Talvaro", true));
+    AppendToAboutMenu(bar, NewItem(kAboutAboutTalvaro, "About Talvaro", true));
     AppendToAboutMenu(bar, NewItem("UntitledSeparator", "-", false));
-    AppendToAboutMenu(bar, NewItem("AboutTamsekWebPage", kRelease12 ? "Visit Tamsek Web Page" : "Tamsek Web Page", true));
+    AppendToAboutMenu(bar, NewItem(kAboutTamsekWebPage, kRelease12 ? "Visit Tamsek Web Page" : "Tamsek Web Page", true));
 }
 
 Ref<MenuBar> ImplicitInstance()

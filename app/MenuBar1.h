@@ -7,6 +7,10 @@
 // The menu bar: one menu, "About", with its two commands.
 namespace MenuBar1 {
 
+// A chosen command reaches its handler through its name alone, so the menu and start-up share these.
+inline const framework::String kAboutAboutTalvaro = "AboutAboutTalvaro";
+inline const framework::String kAboutTamsekWebPage = "AboutTamsekWebPage";
+
 struct MenuBar1 {
     static const framework::ClassTable* Lookup_();
     static void ctblinit_();

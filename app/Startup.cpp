@@ -26,7 +26,7 @@ namespace {
 
 const char* const kHandlerSignature = kRelease12 ? "(  ) as Boolean" : "(  as Boolean";
 
-void Bind(const char* itemName, std::size_t handlerSlot)
+void Bind(const String& itemName, std::size_t handlerSlot)
 {
     const Ref<Object> receiver = App();
     if (!receiver) RaiseNilObjectException();
@@ -37,8 +37,7 @@ void Bind(const char* itemName, std::size_t handlerSlot)
     const Ref<framework::Delegate> delegate =
         RuntimeCreateDelegate(asRoutine(&framework::Delegate::IM_InvokeBoolean), handler, object.get(), kHandlerSignature);
     if (!delegate) RaiseNilObjectException();
-    const String name(itemName);
-    callMethod<void, const String*, Routine>(receiver.get(), ApplicationSlot::AddMenuHandler, &name, delegate->entry());
+    callMethod<void, const String*, Routine>(receiver.get(), ApplicationSlot::AddMenuHandler, &itemName, delegate->entry());
 }
 
 } // namespace
@@ -123,8 +122,8 @@ void NewAppInstance_()
 
 void ApplicationAddMenuHandlers_()
 {
-    Bind("AboutAboutTalvaro", Talvaro::AboutAboutTalvaroSlot());
-    Bind("AboutTamsekWebPage", Talvaro::AboutTamsekWebPageSlot());
+    Bind(MenuBar1::kAboutAboutTalvaro, Talvaro::AboutAboutTalvaroSlot());
+    Bind(MenuBar1::kAboutTamsekWebPage, Talvaro::AboutTamsekWebPageSlot());
 }
 
 void MakeDefaultView_() { ClockWindow::ImplicitInstance(); }

@@ -1,5 +1,7 @@
-// The cost of one clock tick, against baselines measured in the same run:
-// reading the clock alone, and a dock-tile reset that redraws every time.
+// What the clock's work costs inside the process, as ratios against reading the clock in the same run.
+// It runs offscreen: waking up and handing pixels to the display server cost more, and are not in here.
+#include <QCoreApplication>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +9,7 @@
 
 #include "app/Release.h"
 #include "app/Startup.h"
-#include "framework/DockItem.h"
+#include "framework/Clock.h"
 #include "framework/Runtime.h"
 #include "framework/Testing.h"
 #include "framework/Timer.h"
@@ -26,6 +28,40 @@ double nsPerCall(int calls, const std::function<void()>& f)
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / calls;
 }
 
+void measure()
+{
+    std::int64_t now = ClockNowMs();
+    SetClockSource([&now] { return now; });
+
+    const Ref<Window> window = ClockWindow::ImplicitInstance();
+    const Ref<Timer> timer1 = RuntimeWindowControlByName<Timer>(window, "Timer1");
+    const Ref<Timer> timer2 = RuntimeWindowControlByName<Timer>(window, "Timer2");
+    timer1->stop_();
+    timer2->stop_();
+
+    const auto sameSecond = [&] { timer1->fire_(); };
+    const auto newSecond = [&] {
+        now += 1000;
+        timer1->fire_();
+        QCoreApplication::processEvents(); // the label is painted here
+    };
+    const auto newSecondAndTile = [&] {
+        newSecond();
+        timer2->fire_();
+    };
+    newSecondAndTile(); // shows the window and loads the fonts
+
+    const double baseline = nsPerCall(20000, [] { UTC_Time::UTC_raw(); });
+    const auto report = [baseline](const char* what, double ns) {
+        std::printf("%-36s %9.0f ns %8.1fx\n", what, ns, ns / baseline);
+    };
+    report("clock reading (baseline)", baseline);
+    report("tick within the same second", nsPerCall(20000, sameSecond));
+    report("tick to a new second, painted", nsPerCall(2000, newSecond));
+    report("the same, and the tile redrawn", nsPerCall(2000, newSecondAndTile));
+    SetClockSource({});
+}
+
 } // namespace
 
 int main()
@@ -36,27 +72,7 @@ int main()
     testing::SetPluginFolder(TALVARO_PLUGIN_FOLDER);
     RuntimeInitExternalClasses_();
     InitPluginEntrypoints_();
-
-    const Ref<Window> window = ClockWindow::ImplicitInstance();
-    const Ref<Timer> timer1(static_cast<Timer*>(window->controlByName("Timer1").get()));
-    const Ref<DockItem> tile = window->DockItem_();
-
-    const double clock = nsPerCall(20000, [] { UTC_Time::UTC_raw(); });
-    const double tick = nsPerCall(20000, [&] { timer1->fire_(); });
-    const double reset = nsPerCall(20000, [&] { DockItem::ResetIcon(tile.get()); });
-    const double redraw = nsPerCall(200, [&] {
-        window->faceChanged_();
-        DockItem::ResetIcon(tile.get());
-    });
-
-    std::printf("clock reading (baseline)        %10.0f ns\n", clock);
-    std::printf("Timer1 tick                     %10.0f ns  %6.1fx the clock reading\n", tick, tick / clock);
-    std::printf("dock reset, face unchanged      %10.0f ns\n", reset);
-    std::printf("dock reset, face changed        %10.0f ns  %6.0fx the unchanged reset\n", redraw, redraw / reset);
-    std::printf("per second (2 ticks + 1 redraw) %10.0f ns  = %.4f%% of one core\n", 2 * tick + redraw,
-                (2 * tick + redraw) / 1e7);
-
-    testing::ResetRuntime();
-    RuntimeExit();
-    return 0;
+    measure();
+    Startup::finalize();
+    return RuntimeExit();
 }

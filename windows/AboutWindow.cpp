@@ -129,7 +129,7 @@ void AboutWindow::CreateControls0_(Object* self)
         ControlAs<PushButton>(window, "PushButton1", PushButton::Lookup_())->SetTextUnit(0);
     }
     SetProperties_(ControlAs<PushButton>(window, "PushButton1", PushButton::Lookup_()).get(), ListText(Lists::kPushButton1List));
-    BindControlEvent(window, "PushButton1", "Action", own.pushButton1Action, actionInvoker(), actionSignature());
+    BindControlEvent(window, "PushButton1", PushButton::Lookup_(), "Action", own.pushButton1Action, actionInvoker(), actionSignature());
 
     CreateControl(window, PushButton::Lookup_(), "PushButton2", rectConstructor);
     if constexpr (kRelease12) {
@@ -137,7 +137,7 @@ void AboutWindow::CreateControls0_(Object* self)
         ControlAs<PushButton>(window, "PushButton2", PushButton::Lookup_())->SetTextUnit(0);
     }
     SetProperties_(ControlAs<PushButton>(window, "PushButton2", PushButton::Lookup_()).get(), ListText(Lists::kPushButton2List));
-    BindControlEvent(window, "PushButton2", "Action", own.pushButton2Action, actionInvoker(), actionSignature());
+    BindControlEvent(window, "PushButton2", PushButton::Lookup_(), "Action", own.pushButton2Action, actionInvoker(), actionSignature());
 
     CreateControl(window, textControl, "EditField1", rectConstructor);
     if constexpr (kRelease12) ControlAs<TextEdit>(window, "EditField1", textControl)->SetTextUnit(0);
@@ -147,7 +147,7 @@ void AboutWindow::CreateControls0_(Object* self)
         CreateControl(window, PushButton::Lookup_(), "AboutCancel", rectConstructor);
         ControlAs<PushButton>(window, "AboutCancel", PushButton::Lookup_())->SetTextUnit(0);
         SetProperties_(ControlAs<PushButton>(window, "AboutCancel", PushButton::Lookup_()).get(), ListText(Lists::kAboutCancelList));
-        BindControlEvent(window, "AboutCancel", "Action", own.aboutCancelAction, actionInvoker(), actionSignature());
+        BindControlEvent(window, "AboutCancel", PushButton::Lookup_(), "Action", own.aboutCancelAction, actionInvoker(), actionSignature());
     }
 }
 
@@ -172,12 +172,21 @@ void AboutWindow::Event_Open(Object*)
     window->SetTitle(title);
 }
 
-void AboutWindow::PushButton1_Action(Object*) { ShowURL(MailtoURL()); }
-
-void AboutWindow::PushButton2_Action(Object*) { ShowURL(BuildSettings::kWebPageURL); }
-
-void AboutWindow::AboutCancel_Action(Object*)
+void AboutWindow::PushButton1_Action(Object* sender)
 {
+    RuntimeSwapSelfAndMe(sender);
+    ShowURL(MailtoURL());
+}
+
+void AboutWindow::PushButton2_Action(Object* sender)
+{
+    RuntimeSwapSelfAndMe(sender);
+    ShowURL(BuildSettings::kWebPageURL);
+}
+
+void AboutWindow::AboutCancel_Action(Object* sender)
+{
+    RuntimeSwapSelfAndMe(sender);
     const Ref<Window> window = ImplicitInstance();
     if (!window) RaiseNilObjectException();
     callMethod<void>(window.get(), WindowSlot::Close);

@@ -18,9 +18,9 @@ struct AboutWindow {
     static void Layout(framework::Object* self);
     static void CreateControls(framework::Object* self);
     static void CreateControls0_(framework::Object* self);
-    static void PushButton1_Action(framework::Object* self);
-    static void PushButton2_Action(framework::Object* self);
-    static void AboutCancel_Action(framework::Object* self);                         // release 1.2
+    static void PushButton1_Action(framework::Object* sender);
+    static void PushButton2_Action(framework::Object* sender);
+    static void AboutCancel_Action(framework::Object* sender);                         // release 1.2
     static void Event_Open(framework::Object* self);                                 // release 1.2
     static void AddMenuHandlers(framework::Object* self, framework::Object* window); // release 1.1
 

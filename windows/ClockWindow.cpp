@@ -104,7 +104,7 @@ void ClockWindow::CreateControls0_(Object* self)
     CreateControl(window, Timer1::Lookup_(), "Timer1", kTimerConstructorSlot);
     SetProperties_(ControlAs<Timer>(window, "Timer1", Timer::Lookup_()).get(),
                    ListText(Lists::kTimer1List));
-    BindControlEvent(window, "Timer1", "Action", own.timer1Action, actionInvoker(), actionSignature());
+    BindControlEvent(window, "Timer1", Timer::Lookup_(), "Action", own.timer1Action, actionInvoker(), actionSignature());
 
     CreateControl(window, ImageWell::Lookup_(), "ImageWell1", rectConstructor);
     SetProperties_(ControlAs<ImageWell>(window, "ImageWell1", ImageWell::Lookup_()).get(),
@@ -133,7 +133,7 @@ void ClockWindow::CreateControls0_(Object* self)
     CreateControl(window, Timer2::Lookup_(), "Timer2", kTimerConstructorSlot);
     SetProperties_(ControlAs<Timer>(window, "Timer2", Timer::Lookup_()).get(),
                    ListText(Lists::kTimer2List));
-    BindControlEvent(window, "Timer2", "Action", own.timer2Action, actionInvoker(), actionSignature());
+    BindControlEvent(window, "Timer2", Timer::Lookup_(), "Action", own.timer2Action, actionInvoker(), actionSignature());
 }
 
 void ClockWindow::Timer1_Action(Object* sender)

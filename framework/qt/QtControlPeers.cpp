@@ -1,4 +1,3 @@
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include "Peers.h"
 #include "PictureData.h"
 #include "QtLook.h"
+#include "UnclippedLabel.h"
 
 namespace framework {
 
@@ -44,7 +44,7 @@ protected:
 
 class StaticTextPeer final : public WidgetPeer<QLabel> {
 public:
-    explicit StaticTextPeer(StaticText& model) : model_(model) { widget_ = new QLabel; }
+    explicit StaticTextPeer(StaticText& model) : model_(model) { widget_ = new UnclippedLabel; }
 
     void sync() override
     {

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "framework/Clock.h"
@@ -12,6 +13,8 @@
 namespace framework {
 
 namespace {
+
+constexpr std::int64_t kLongestWaitMs = 24 * 3600 * 1000; // fits the int that QTimer takes
 
 class QtTimerPeer;
 
@@ -47,11 +50,11 @@ public:
     explicit QtTimerPeer(Timer& model) : model(model) { Scheduler::instance().add(this); }
     ~QtTimerPeer() override { Scheduler::instance().remove(this); }
 
-    void wakeAt(std::int64_t deadlineMs) override
+    void wakeAt(std::int64_t deadlineMs, std::int64_t sinceMs) override
     {
         armed = true;
         deadline = deadlineMs;
-        armedAt = ClockNowMs();
+        since = sinceMs;
         Scheduler::instance().rearm();
     }
 
@@ -61,10 +64,13 @@ public:
         Scheduler::instance().rearm();
     }
 
+    // NOTE: once the clock is set back, the deadline lies the whole jump ahead and what the timer
+    // last did is out of date; it is due at once.
+    std::int64_t waitFrom(std::int64_t now) const { return now < since ? 0 : std::max<std::int64_t>(deadline - now, 0); }
+
     Timer& model;
     bool armed = false;
-    std::int64_t deadline = 0;
-    std::int64_t armedAt = 0;   // the clock when the deadline was set
+    std::int64_t deadline = 0, since = 0;
 };
 
 QTimer* Scheduler::timer()
@@ -82,33 +88,27 @@ void Scheduler::rearm()
 {
     QTimer* t = timer();
     if (!t) return;
-    const auto next = std::min_element(peers_.begin(), peers_.end(), [](const QtTimerPeer* a, const QtTimerPeer* b) {
-        return a->armed != b->armed ? a->armed : a->deadline < b->deadline;
-    });
-    if (next == peers_.end() || !(*next)->armed) {
+    const std::int64_t now = ClockNowMs();
+    std::optional<std::int64_t> wait;
+    for (const QtTimerPeer* peer : peers_)
+        if (peer->armed) wait = std::min(wait.value_or(kLongestWaitMs), peer->waitFrom(now));
+    if (wait)
+        t->start(int(*wait));
+    else
         t->stop();
-        return;
-    }
-    const std::int64_t wait = (*next)->deadline - ClockNowMs();
-    t->start(int(std::clamp<std::int64_t>(wait, 0, 24 * 3600 * 1000)));
 }
 
 void Scheduler::woke()
 {
-    // Never early: every timer whose deadline has come, and only those, fires.
+    // Never early: every timer that is due, and only those, fires.
     const std::int64_t now = ClockNowMs();
-    std::vector<Ref<Timer>> due, setBack;
+    std::vector<Ref<Timer>> due;
     for (QtTimerPeer* peer : peers_)
-        if (peer->armed && peer->deadline <= now) {
+        if (peer->armed && peer->waitFrom(now) == 0) {
             peer->armed = false;
             due.push_back(Ref<Timer>(&peer->model));
-        } else if (peer->armed && now < peer->armedAt) {
-            setBack.push_back(Ref<Timer>(&peer->model));
         }
-    for (const Ref<Timer>& t : due) qt::guarded([&t] { t->wake_(); });
-    // NOTE: after the clock was set back, a deadline set before lies up to the whole jump
-    // ahead; it is worked out again from the new time, or the timer would wait that long.
-    for (const Ref<Timer>& t : setBack) qt::guarded([&t] { Timer::Reset(t.get()); });
+    for (const Ref<Timer>& t : due) qt::guarded([&] { t->wake_(now); });
     rearm();
 }
 

@@ -161,13 +161,14 @@ private:
     void place()
     {
         placed_ = true;
-        widget_->adjustSize();
         // Placement 0 leaves the window to the window manager; other codes centre it.
+        // NOTE: any move before the first showing reaches the window manager as the user's own wish.
         if (model_.Placement() == 0) return;
+        widget_->adjustSize();
         if (QScreen* screen = QApplication::primaryScreen()) {
-            QRect frame = widget_->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            widget_->move(frame.topLeft());
+            QRect place = widget_->rect();
+            place.moveCenter(screen->availableGeometry().center());
+            widget_->setGeometry(place);
         }
     }
 

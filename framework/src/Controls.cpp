@@ -12,10 +12,10 @@ void CreateControl(Window* window, const ClassTable* cls, const String& name, st
     callMethod<void, const String*, Object*>(window, WindowSlot::AddControl, &name, control.get());
 }
 
-void BindControlEvent(Window* window, const String& controlName, const String& event, std::size_t handlerSlot,
-                      Routine invoker, const String& signature)
+void BindControlEvent(Window* window, const String& controlName, const ClassTable* cls, const String& event,
+                      std::size_t handlerSlot, Routine invoker, std::string_view signature)
 {
-    const Ref<Object> control = RuntimeWindowControlByName(window, controlName);
+    const Ref<Object> control = ControlAs<Object>(window, controlName, cls);
     const Ref<Delegate> delegate =
         RuntimeCreateDelegate(invoker, window->classTable()->methods.at(handlerSlot).routine, window, signature);
     if (!delegate) RaiseNilObjectException();

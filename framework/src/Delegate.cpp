@@ -23,10 +23,10 @@ void Delegate::IM_Invoke(Delegate* d) { callRoutine<void>(d->target_, d->object_
 
 bool Delegate::IM_InvokeBoolean(Delegate* d) { return (callRoutine<bool>(d->target_, d->object_.get()) & 1) != 0; }
 
-Ref<Delegate> RuntimeCreateDelegate(Routine invoker, Routine target, Object* object, const String& signature)
+Ref<Delegate> RuntimeCreateDelegate(Routine invoker, Routine target, Object* object, std::string_view signature)
 {
     if (!invoker || !target) return nullptr;
-    return make<Delegate>(invoker, target, object, signature);
+    return make<Delegate>(invoker, target, object, String(signature, Encoding::ASCII));
 }
 
 } // namespace framework

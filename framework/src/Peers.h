@@ -37,7 +37,9 @@ public:
 class TimerPeer {
 public:
     virtual ~TimerPeer() = default;
-    virtual void wakeAt(std::int64_t deadlineMs) = 0;   // on the framework clock
+    // Wakes the timer at the deadline, or as soon as the clock is found set back before `sinceMs`,
+    // the reading that the deadline was worked out from.
+    virtual void wakeAt(std::int64_t deadlineMs, std::int64_t sinceMs) = 0;
     virtual void stop() = 0;
 };
 

@@ -70,12 +70,18 @@ Ref<ResourceFork> ResourceFork::parse(std::vector<std::uint8_t> bytes)
     const std::uint32_t typesLessOne = in.u(typeListOffset, 2, ok);
     const std::size_t typeCount = typesLessOne == 0xFFFF ? 0 : typesLessOne + 1;   // 0xFFFF: an empty fork
 
+    // NOTE: types can name one reference list over and over, so each list lying inside the map does
+    // not bound their sum; the room that the type list leaves does.
+    const std::size_t typesEnd = typeListOffset + 2 + typeCount * kTypeEntrySize;
+    if (typesEnd > mapOffset + mapLength) return nullptr;
+    const std::size_t roomForReferences = (mapOffset + mapLength - typesEnd) / kRefEntrySize;
+
     std::vector<Entry> entries;
     for (std::size_t t = 0; t < typeCount; ++t) {
         const std::size_t typeEntry = typeListOffset + 2 + t * kTypeEntrySize;
-        if (!in.has(typeEntry, kTypeEntrySize) || typeEntry + kTypeEntrySize > mapOffset + mapLength) return nullptr;
         const std::uint32_t type = in.u(typeEntry, 4, ok);
         const std::size_t count = in.u(typeEntry + 4, 2, ok) + 1;
+        if (entries.size() + count > roomForReferences) return nullptr;
         const std::size_t refList = typeListOffset + in.u(typeEntry + 6, 2, ok);
         for (std::size_t r = 0; r < count; ++r) {
             const std::size_t ref = refList + r * kRefEntrySize;

@@ -1,5 +1,7 @@
 #include "framework/Timer.h"
 
+#include <algorithm>
+
 #include "framework/ClassTable.h"
 #include "framework/Clock.h"
 #include "framework/Dispatch.h"
@@ -10,6 +12,14 @@ namespace framework {
 
 namespace {
 void noReceiver(Object*, Object*) {}
+
+// The first multiple of the period at or after `ms`.
+std::int64_t multipleFrom(std::int64_t ms, std::int32_t periodMs)
+{
+    if (periodMs <= 0) return ms;
+    const std::int64_t past = ms % periodMs;
+    return past > 0 ? ms - past + periodMs : ms - past;
+}
 } // namespace
 
 const ClassTable* Timer::Lookup_()
@@ -39,36 +49,38 @@ Timer::Timer(const ClassTable* cls) : Object(cls), peer_(CreateTimerPeer(*this))
 
 Timer::~Timer() = default;
 
-std::int64_t Timer::nextFiring(std::int64_t nowMs, std::int32_t periodMs)
+std::int64_t Timer::firstFiring(std::int64_t nowMs, std::int32_t periodMs)
 {
-    if (periodMs <= 0) periodMs = 1;
-    const std::int64_t earliest = nowMs + periodMs / 2;
-    std::int64_t q = earliest / periodMs;
-    if (earliest % periodMs != 0 && earliest > 0) ++q;
-    return q * periodMs;
+    return multipleFrom(nowMs + std::max(periodMs, 0) / 2, periodMs);
 }
 
 void Timer::SetMode(std::int32_t mode)
 {
     mode_ = mode;
-    schedule_();
+    start_();
 }
 
 void Timer::SetPeriod(std::int32_t ms)
 {
     period_ = ms;
-    schedule_();
+    start_();
 }
 
-void Timer::schedule_()
+void Timer::start_()
 {
     if (mode_ == 0) {
         stop_();
         return;
     }
     running_ = true;
-    deadline_ = nextFiring(ClockNowMs(), period_);
-    if (peer_) peer_->wakeAt(deadline_);
+    const std::int64_t now = ClockNowMs();
+    waitFor_(firstFiring(now, period_), now);
+}
+
+void Timer::waitFor_(std::int64_t deadlineMs, std::int64_t nowMs)
+{
+    deadline_ = deadlineMs;
+    peer_->wakeAt(deadlineMs, nowMs);
 }
 
 void Timer::stop_()
@@ -77,19 +89,23 @@ void Timer::stop_()
     if (peer_) peer_->stop();
 }
 
-void Timer::wake_()
+void Timer::wake_(std::int64_t nowMs)
 {
     const Ref<Timer> keep(this);
     if (!running_) return;
     if (mode_ == 1) stop_();
+    // Counted from before the action: a multiple that passes while it runs is still owed its firing.
+    const auto repeat = [&] {
+        if (running_ && mode_ == 2) waitFor_(multipleFrom(nowMs + 1, period_), nowMs);
+    };
     try {
         fire_();
     } catch (...) {
         // The exception goes on to its handler, and a repeating timer goes on firing.
-        if (running_ && mode_ == 2) schedule_();
+        repeat();
         throw;
     }
-    if (running_ && mode_ == 2) schedule_();
+    repeat();
 }
 
 void Timer::fire_() { callMethod<void>(this, TimerSlot::CallAction); }
@@ -97,7 +113,7 @@ void Timer::fire_() { callMethod<void>(this, TimerSlot::CallAction); }
 void Timer::Reset(Object* self)
 {
     if (!self) RaiseNilObjectException();
-    static_cast<Timer*>(self)->schedule_();
+    static_cast<Timer*>(self)->start_();
 }
 
 void Timer::AddActionNotificationReceiver(Object* self, Object* receiver) { noReceiver(self, receiver); }

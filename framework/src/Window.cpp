@@ -146,7 +146,8 @@ Ref<DockItem> Window::DockItem_() const { return dockItem_; }
 
 void Window::syncPeer_()
 {
-    if (peer_) peer_->sync();
+    // A window reaches the display once, complete: the peer hears nothing of it while it is being built.
+    if (built_) peer_->sync();
 }
 
 Ref<Object> Window::controlByName(const String& name) const
@@ -201,6 +202,8 @@ void Window::Constructor(Object* self)
         throw;
     }
     if (RuntimeForm() == FrameworkForm::Current) w->contentsChanged_ = false;
+    w->built_ = true;
+    w->syncPeer_();
 }
 
 void Window::UnifiedClose_(Object* self)

@@ -2,6 +2,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -9,6 +10,9 @@
 #include "../../framework/qt/ImageWellPlugin.h"
 
 namespace {
+
+// The labels in a well have fixed dark colours, so its face is light whatever the desktop's scheme.
+constexpr QRgb kFace = 0xF4F4F4;
 
 class PictureWell : public QFrame {
 public:
@@ -28,6 +32,13 @@ public:
     }
 
 protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        // Painted, not set in the palette, which the buttons inside the well would inherit.
+        QPainter(this).fillRect(contentsRect(), QColor(kFace));
+        QFrame::paintEvent(event);
+    }
+
     void resizeEvent(QResizeEvent* event) override
     {
         QFrame::resizeEvent(event);

@@ -77,6 +77,17 @@ TEST_F(Menu, AboutMenuHoldsTwoCommandsAroundASeparator)
     }
 }
 
+TEST_F(Menu, ItemAndHandlerShareOneName)
+{
+    Startup::NewAppInstance_();
+    Startup::ApplicationAddMenuHandlers_();
+    for (const auto& handler : static_cast<Application*>(App().get())->menuHandlers_()) {
+        const Ref<MenuItem> item = AboutMenu()->Child(handler.itemName);
+        ASSERT_TRUE(item) << str(handler.itemName);
+        EXPECT_TRUE(item->Name().bytes().data() == handler.itemName.bytes().data()) << str(handler.itemName);
+    }
+}
+
 std::vector<std::string>* chosen = nullptr;
 bool RecordAbout(Object*) { chosen->push_back("AboutAboutTalvaro"); return false; }
 bool RecordWebPage(Object*) { chosen->push_back("AboutTamsekWebPage"); return false; }

@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
 # What a user sees when the program cannot start: one clear line on stderr, a non-zero
-# status, no core dump. $1 is the built bundle (…/Talvaro.app), $2 the program's name.
+# status, no core dump. $1 is the built bundle.
 set -uo pipefail
-bundle="$1"
-name="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.sh"
+start_desktop
 
 expect_clear_failure() {   # what, expected words, command...
   local what="$1" words="$2"
@@ -25,7 +22,7 @@ expect_clear_failure "unreachable display" "display" env DISPLAY=:4711 QT_QPA_PL
 
 cp -r "$bundle" "$work/copy.app"
 rm "$work/copy.app/Contents/PlugIns/libImageWell.so"
-expect_clear_failure "missing plug-in" "plug-in" xvfb-run -a "$work/copy.app/Contents/MacOS/$name"
+expect_clear_failure "missing plug-in" "plug-in" "$work/copy.app/Contents/MacOS/$name"
 
 cp -r "$bundle" "$work/nolib.app"
 rm "$work/nolib.app/Contents/Frameworks/libTalvaroFramework.so"

@@ -43,6 +43,7 @@ TEST_F(Delegates, MethodDelegateCallsItsTargetWithItsObjectAndHoldsIt)
         EXPECT_EQ(d->entry(), asRoutine(&onObject));   // the callable entry is the target itself
         EXPECT_EQ(d->object(), object.get());
         EXPECT_EQ(d->signature().str(), "(  )");
+        EXPECT_EQ(d->signature().encoding(), Encoding::ASCII);
         d->invoke();
         EXPECT_EQ(received, std::vector<Object*>{object.get()});
     }

@@ -149,6 +149,8 @@ TEST(ResourceFork, DamagedForksAreNoFork)
          [](Bytes& f, const Layout& l) { setBe(f, l.mapOffset + 24, 2, std::uint32_t(f.size() - l.mapOffset - 1)); }},
         {"more types than the map holds", [](Bytes& f, const Layout& l) { setBe(f, l.typeList, 2, 0xFFFE); }},
         {"more references than the map holds", [](Bytes& f, const Layout& l) { setBe(f, l.firstType + 4, 2, 0xFFFF); }},
+        {"a type that also claims the other types' references",
+         [](Bytes& f, const Layout& l) { setBe(f, l.firstType + 4, 2, std::uint32_t(sampleResources().size() - 1)); }},
         {"reference list past the map", [](Bytes& f, const Layout& l) { setBe(f, l.firstType + 6, 2, 0xFFFF); }},
         {"resource data past the data", [](Bytes& f, const Layout& l) { setBe(f, l.firstRef + 5, 3, 0xFFFFFF); }},
         {"resource data at the data's end",

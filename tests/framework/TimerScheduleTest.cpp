@@ -58,7 +58,7 @@ TEST(TimerSchedule, FirstFiringIsTheFirstMultipleAtLeastHalfAPeriodAhead)
     };
     for (const FiringRow& r : rows) {
         SCOPED_TRACE(::testing::Message() << "now " << r.now << " period " << r.period);
-        EXPECT_EQ(Timer::nextFiring(r.now, r.period), r.expected);
+        EXPECT_EQ(Timer::firstFiring(r.now, r.period), r.expected);
     }
 }
 
@@ -66,7 +66,7 @@ TEST(TimerSchedule, FiringsStayOnTheGridOfThePeriod)
 {
     for (std::int32_t period : {1, 2, 40, 500, 1000, 86400000})
         for (std::int64_t now = -3001; now < 3001; now += 7) {
-            const std::int64_t next = Timer::nextFiring(now, period);
+            const std::int64_t next = Timer::firstFiring(now, period);
             ASSERT_EQ(next % period, 0) << now << " " << period;
             ASSERT_GE(next - now, period / 2) << now << " " << period;
             ASSERT_LT(next - period - now, period / 2) << now << " " << period;
@@ -78,14 +78,14 @@ TEST(TimerSchedule, FiringsStayOnTheGridOfThePeriod)
 TEST(TimerSchedule, HalfAndWholeSecondTimersShareWholeSeconds)
 {
     std::set<std::int64_t> half, whole;
-    std::int64_t h = Timer::nextFiring(kT0, 500), w = Timer::nextFiring(kT0, 1000);
+    std::int64_t h = Timer::firstFiring(kT0, 500), w = Timer::firstFiring(kT0, 1000);
     for (int i = 0; i < 40; ++i) {
         half.insert(h);
-        h = Timer::nextFiring(h + (i * 37) % 120, 500);
+        h = Timer::firstFiring(h + (i * 37) % 120, 500);
     }
     for (int i = 0; i < 20; ++i) {
         whole.insert(w);
-        w = Timer::nextFiring(w + (i * 53) % 240, 1000);
+        w = Timer::firstFiring(w + (i * 53) % 240, 1000);
     }
     ASSERT_EQ(half.size(), 40u);
     EXPECT_EQ(*half.rbegin() - *half.begin(), 39 * 500);
@@ -163,12 +163,34 @@ TEST_F(TimerFiring, RepeatingTimerFiresAndReschedulesFromTheClock)
 
     clock.set(kT0 + kHour + 10);            // clock jumped ahead
     timer->wake_();
-    EXPECT_EQ(timer->nextDeadline_(), Timer::nextFiring(kT0 + kHour + 10, 500));
+    EXPECT_EQ(timer->nextDeadline_(), Timer::firstFiring(kT0 + kHour + 10, 500));
 
     clock.set(kT0 - kHour);                 // and back
     timer->wake_();
-    EXPECT_EQ(timer->nextDeadline_(), Timer::nextFiring(kT0 - kHour, 500));
+    EXPECT_EQ(timer->nextDeadline_(), Timer::firstFiring(kT0 - kHour, 500));
     EXPECT_EQ(Firings::by.size(), 4u);
+}
+
+TEST_F(TimerFiring, AfterALateWakeUpTheVeryNextMultipleFires)
+{
+    const std::int64_t second = UtcMs(2009, 10, 23, 13, 1, 5);
+    const struct {
+        std::int32_t period;
+        std::int64_t wokenAt, actionTakes, next; // ms past the second
+    } rows[] = {
+        {500, 500, 0, 1000}, {500, 800, 0, 1000}, {500, 999, 0, 1000}, {500, 1000, 0, 1500},
+        {500, 999, 5, 1000}, // the second turns while the action still shows the old one
+        {1000, 1900, 0, 2000},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.period << " ms timer woken at " << r.wokenAt);
+        FakeClock clock(second);
+        const Ref<Timer> timer = boundTimer(2, r.period);
+        clock.set(second + r.wokenAt);
+        clock.stepPerReading(r.actionTakes);
+        timer->wake_();
+        EXPECT_EQ(timer->nextDeadline_(), second + r.next);
+    }
 }
 
 TEST_F(TimerFiring, ModeDecidesHowOftenItFires)
@@ -199,7 +221,7 @@ TEST_F(TimerFiring, ResetRearmsAOneShotAndModeZeroStopsARepeatingTimer)
     ASSERT_EQ(Firings::by.size(), 1u);
     clock.advance(2000);
     callMethod<void>(once.get(), TimerSlot::Reset);
-    EXPECT_EQ(once->nextDeadline_(), Timer::nextFiring(kT0 + 2000, 500));
+    EXPECT_EQ(once->nextDeadline_(), Timer::firstFiring(kT0 + 2000, 500));
     once->wake_();
     EXPECT_EQ(Firings::by.size(), 2u);
 
@@ -306,9 +328,30 @@ TEST_F(TimerLoop, ClockSetBackDoesNotStallTheTimer)
     const Ref<Timer> timer = boundTimer(2, 50);
     clock.shift(-kHour);
     EXPECT_TRUE(framework::testing::RunLoopUntil([] { return !Firings::by.empty(); }, 3000));
-    if (!Firings::by.empty()) {
-        EXPECT_GE(Firings::at[0], Firings::deadline[0]);
+    EXPECT_LE(timer->nextDeadline_(), ClockNowMs() + 50);
+}
+
+// The clock stands still after each step, so no later deadline can stand in for the firing that is owed.
+TEST_F(TimerLoop, TheWakeUpThatFindsTheClockSteppedFires)
+{
+    FakeClock clock(kT0);
+    const Ref<Timer> timer = boundTimer(2, 20);
+    for (const std::int64_t step : {-kHour, kHour, std::int64_t(-1000)}) {
+        SCOPED_TRACE(step);
+        Firings::reset();
+        clock.advance(step);
+        ASSERT_TRUE(framework::testing::RunLoopUntil([] { return !Firings::at.empty(); }, 3000));
+        EXPECT_EQ(Firings::at, std::vector{clock.now()});
     }
+}
+
+TEST_F(TimerLoop, ClockSetBackWhileTheActionRunsDoesNotStallTheTimer)
+{
+    FakeClock clock(kT0);
+    const Ref<Timer> timer = boundTimer(2, 20);
+    clock.set(kT0 - kHour);
+    timer->wake_(kT0 + 20);
+    EXPECT_TRUE(framework::testing::RunLoopUntil([] { return Firings::by.size() == 2; }, 3000));
 }
 
 TEST_F(TimerLoop, ActionThatThrowsIsReportedAndTheTimerGoesOn)

@@ -531,6 +531,16 @@ TEST_F(AboutWindowTest, EmailButtonHandsOneMailtoURLAndLeavesTheWindowOpen)
     EXPECT_TRUE(window->Visible());
 }
 
+TEST_F(AboutWindowTest, ButtonHandlersWithoutASenderRaiseBeforeDoingAnything)
+{
+    using AW = AboutWindow::AboutWindow;
+    const Ref<Window> window = Command();
+    for (const auto handler : {&AW::PushButton1_Action, &AW::PushButton2_Action, &AW::AboutCancel_Action})
+        EXPECT_THROW(handler(nullptr), NilObjectException);
+    EXPECT_TRUE(urls.empty());
+    EXPECT_EQ(ListedAboutWindow(), window);
+}
+
 TEST_F(AboutWindowTest, WebButtonOpensWhatTheWebPageCommandOpens)
 {
     const Ref<Window> window = Command();

@@ -125,6 +125,13 @@ TEST_F(ClockTick, Timer2RedrawsTheTileOnlyWhenTheFaceChanged)
     EXPECT_EQ(TileRenders(window), start + 3);
 }
 
+TEST_F(ClockTick, BindingAControlAsAClassItIsNotRaises)
+{
+    EXPECT_THROW(BindControlEvent(window.get(), "Time_text", Timer::Lookup_(), "Action", WindowSlot::Show,
+                                  asRoutine(&framework::Delegate::IM_Invoke), "(  )"),
+                 NilObjectException);
+}
+
 // A clock window whose build leaves out one label, so every tick meets a missing control.
 const char* leftOut = nullptr;
 
@@ -132,7 +139,7 @@ void CreateControlsLeavingOneOut(Object* self)
 {
     auto* window = static_cast<Window*>(self);
     CreateControl(window, ClockWindow::Timer1::Lookup_(), "Timer1", ClockWindow::kTimerConstructorSlot);
-    BindControlEvent(window, "Timer1", "Action",
+    BindControlEvent(window, "Timer1", Timer::Lookup_(), "Action",
                      ClockWindow::ClockWindow::slotOf(&ClockWindow::ClockWindow::Timer1_Action),
                      kRelease12 ? asRoutine(&framework::Delegate::IM_Invoke) : asRoutine(&ClockWindow::Delegate::IM_Invoke),
                      kRelease12 ? "(  )" : "( ");

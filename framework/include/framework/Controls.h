@@ -24,9 +24,10 @@ Ref<T> ControlAs(Window* window, const String& name, const ClassTable* cls)
     return RuntimeCheckCast<T>(RuntimeWindowControlByName(window, name), cls);
 }
 
-// Binds the control's event to the window's method in `handlerSlot`, through a delegate.
-void BindControlEvent(Window* window, const String& controlName, const String& event, std::size_t handlerSlot,
-                      Routine invoker, const String& signature);
+// Binds the event of the control, found again and taken as `cls`, to the window's method in
+// `handlerSlot`, through a delegate.
+void BindControlEvent(Window* window, const String& controlName, const ClassTable* cls, const String& event,
+                      std::size_t handlerSlot, Routine invoker, std::string_view signature);
 
 // Member metadata of a window class: a public method without parameters and result, with the
 // framework's invoker for that signature.

@@ -25,7 +25,7 @@ public:
 
 private:
     template <class T, class... A> friend Ref<T> make(A&&...);
-    friend Ref<Delegate> RuntimeCreateDelegate(Routine, Routine, Object*, const String&);
+    friend Ref<Delegate> RuntimeCreateDelegate(Routine, Routine, Object*, std::string_view);
     Delegate(Routine invoker, Routine target, Object* object, String signature);
     Routine invoker_;
     Routine target_;
@@ -33,6 +33,7 @@ private:
     String signature_;
 };
 
-Ref<Delegate> RuntimeCreateDelegate(Routine invoker, Routine target, Object* object, const String& signature);
+// The signature text is ASCII, unlike the program's other texts.
+Ref<Delegate> RuntimeCreateDelegate(Routine invoker, Routine target, Object* object, std::string_view signature);
 
 } // namespace framework

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "framework/ClassTable.h"
+#include "framework/Clock.h"
 #include "framework/Object.h"
 #include "framework/Properties.h"
 
@@ -40,13 +41,13 @@ public:
     // Fires now, as the schedule would: runs CallAction through the method table.
     void fire_();
     void bindAction_(Routine routine) { action_ = routine; }
-    // The peer's wake-up at the deadline: fire, then schedule the next firing.
-    void wake_();
+    // The peer's wake-up at `nowMs`: fire, then wait for the very next multiple of the period.
+    void wake_(std::int64_t nowMs = ClockNowMs());
     std::int64_t nextDeadline_() const { return deadline_; }
     void stop_();
 
-    // The next firing: the first multiple of the period at least half a period after `now`.
-    static std::int64_t nextFiring(std::int64_t nowMs, std::int32_t periodMs);
+    // A started timer's first firing: the first multiple of the period at least half a period after `nowMs`.
+    static std::int64_t firstFiring(std::int64_t nowMs, std::int32_t periodMs);
 
     static void Reset(Object* self);
     static void AddActionNotificationReceiver(Object* self, Object* receiver);
@@ -63,7 +64,8 @@ protected:
     ~Timer() override;
 
 private:
-    void schedule_();
+    void start_();
+    void waitFor_(std::int64_t deadlineMs, std::int64_t nowMs);
     std::int32_t mode_ = 2;
     std::int32_t period_ = 1000;
     std::int64_t deadline_ = 0;

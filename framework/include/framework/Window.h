@@ -103,7 +103,7 @@ private:
     std::uint32_t backColor_ = 0xFFFFFF;
     String balloonHelp_;
     bool contentsChanged_ = false;
-    bool closed_ = false;
+    bool built_ = false, closed_ = false;
     std::uint64_t faceGeneration_ = 0;
     std::vector<WindowControlEntry> controls_;
     Ref<framework::DockItem> dockItem_;

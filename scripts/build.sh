@@ -1,7 +1,0 @@
-#!/usr/bin/env bash
-# Configures and builds both bundles and the tests into build/.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
