@@ -1,10 +1,10 @@
 #include "app/MenuBar1.h"
 
-#include "app/Release.h"
+#include "common/Release.h"
 #include "framework/Dispatch.h"
 #include "framework/Exceptions.h"
 #include "framework/MenuItem.h"
-#include "framework/Runtime.h"
+#include "framework/ClassDeclaration.h"
 
 using namespace framework;
 
@@ -12,33 +12,22 @@ namespace MenuBar1 {
 
 Ref<MenuBar> implicitInstance_;
 
-namespace {
+static const ClassTable* classTable = nullptr;
 
-const ClassTable* classTable = nullptr;
-std::size_t constructorSlot = 0, untitled0Slot = 0;
-
-// The menu bar's first slot after MenuItem's: the no-parameter Constructor in release 1.2.
-constexpr std::size_t kMenuBarConstructorSlot = 20;
-
-Ref<MenuItem> NewItem(const String& name, const char* text, bool setShortcut)
+void MenuBar1::ctblinit_()
 {
-    Ref<MenuItem> item = MenuItem::New();
-    if (!item) RaiseNilObjectException();
-    item->SetName(name);
-    item->SetAutoEnable(true);
-    item->SetText(text);
-    if (setShortcut) item->SetKeyboardShortcut("");
-    return item;
+    if (classTable) return;
+    classTable = DeclareClass({
+        .name = "MenuBar1.MenuBar1",
+        .base = MenuBar::Lookup_(),
+        .scope = "Public",
+        .members = {
+            Method("Constructor", "%%", &Constructor).constructs().replaces("Constructor").in(k12Only),
+            Method("Untitled0", "%%", &Untitled0),
+            Method("MenuBar1", "%%", &Constructor).constructs().in(k11Only),
+        },
+    });
 }
-
-void AppendToAboutMenu(MenuBar& bar, const Ref<MenuItem>& item)
-{
-    const Ref<MenuItem> menu = bar.Child("AboutMenu");
-    if (!menu) RaiseNilObjectException();
-    menu->Append(item);
-}
-
-} // namespace
 
 const ClassTable* MenuBar1::Lookup_()
 {
@@ -46,44 +35,34 @@ const ClassTable* MenuBar1::Lookup_()
     return classTable;
 }
 
-void MenuBar1::ctblinit_()
+void MenuBar1::Constructor(Object* self) { callMethod(self, Lookup_()->slotOf(&Untitled0)); }
+
+static Ref<MenuItem> NewItem(const String& name, const String& text)
 {
-    if (classTable) return;
-    ClassTable* cls = NewClassTable("MenuBar1.MenuBar1", MenuBar::Lookup_());
-    if constexpr (kRelease12) {
-        // The own constructor takes the place of the inherited no-parameter one.
-        cls->methods[kMenuBarConstructorSlot] = {"Constructor", asRoutine(&Constructor), ""};
-        constructorSlot = kMenuBarConstructorSlot;
-        untitled0Slot = AddMethod(cls, "Untitled0", asRoutine(&Untitled0));
-        cls->members.push_back({"Constructor", MemberKind::Method, "%%", asRoutine(&Constructor),
-                                asRoutine(&Introspection::InvokeMethod), {Scope("Public")}});
-        cls->members.push_back({"Untitled0", MemberKind::Method, "%%", asRoutine(&Untitled0),
-                                asRoutine(&Introspection::InvokeMethod), {Scope("Public")}});
-        cls->attributes.push_back(Scope("Public"));
-    } else {
-        untitled0Slot = AddMethod(cls, "Untitled0", asRoutine(&Untitled0), "Untitled0%%o<MenuBar1.MenuBar1>");
-        constructorSlot = AddMethod(cls, "MenuBar1", asRoutine(&Constructor), "MenuBar1%%o<MenuBar1.MenuBar1>");
-    }
-    classTable = cls;
+    const Ref<MenuItem> item = NotNil(MenuItem::New());
+    item->SetName(name);
+    item->SetAutoEnable(true);
+    item->SetText(text);
+    if (!item->isSeparator()) item->SetKeyboardShortcut("");
+    return item;
 }
 
-void MenuBar1::Constructor(Object* self) { callMethod<void>(self, untitled0Slot); }
+static void AppendToAboutMenu(MenuBar& bar, const Ref<MenuItem>& item) { NotNil(bar.Child("AboutMenu"))->Append(item); }
 
 void MenuBar1::Untitled0(Object* self)
 {
     auto& bar = *static_cast<MenuBar*>(self);
-    bar.Append(NewItem("AboutMenu", "About", true));
-    AppendToAboutMenu(bar, NewItem(kAboutAboutTalvaro, "About Talvaro", true));
-    AppendToAboutMenu(bar, NewItem("UntitledSeparator", "-", false));
-    AppendToAboutMenu(bar, NewItem(kAboutTamsekWebPage, kRelease12 ? "Visit Tamsek Web Page" : "Tamsek Web Page", true));
+    bar.Append(NewItem("AboutMenu", "About"));
+    AppendToAboutMenu(bar, NewItem(kAboutAboutTalvaro, "About Talvaro"));
+    AppendToAboutMenu(bar, NewItem("UntitledSeparator", "-"));
+    AppendToAboutMenu(bar, NewItem(kAboutTamsekWebPage, kRelease12 ? "Visit Tamsek Web Page" : "Tamsek Web Page"));
 }
 
 Ref<MenuBar> ImplicitInstance()
 {
     if (!implicitInstance_) {
-        Ref<Object> bar = RuntimeNewObject(MenuBar1::Lookup_());
-        if (!bar) RaiseNilObjectException();
-        callMethod<void>(bar.get(), constructorSlot);
+        const Ref<Object> bar = RuntimeNewObject(MenuBar1::Lookup_());
+        callConstructor(bar.get());
         // Stored only once the constructor has returned.
         implicitInstance_ = RuntimeCheckCast<MenuBar>(bar, MenuBar1::Lookup_());
     }

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "app/BuildSettings.h"
+#include "common/BuildSettings.h"
 #include "app/MenuBar1.h"
-#include "app/Release.h"
+#include "common/Release.h"
 #include "app/Talvaro.h"
 #include "framework/Application.h"
 #include "framework/Delegate.h"
@@ -15,29 +15,26 @@
 #include "windows/AboutWindow.h"
 #include "windows/ClockWindow.h"
 #include "windows/ClockWindowTimers.h"
+#include "common/App.h"
+#include "framework/WindowLists.h"
+#include "framework/Introspection.h"
 
 using namespace framework;
-
-Ref<Object> App() { return RuntimeCheckCast(GetAppObject_(), Talvaro::Lookup_()); }
 
 namespace Startup {
 
 namespace {
 
-const char* const kHandlerSignature = kRelease12 ? "(  ) as Boolean" : "(  as Boolean";
+constexpr std::string_view kHandlerSignature = kRelease12 ? "(  ) as Boolean" : "(  as Boolean";
 
-void Bind(const String& itemName, std::size_t handlerSlot)
+void Bind(const String& itemName, bool (*method)(Object*))
 {
-    const Ref<Object> receiver = App();
-    if (!receiver) RaiseNilObjectException();
-    const Ref<Object> object = App();
-    if (!object) RaiseNilObjectException();
+    const Ref<Application> receiver = NotNil(App());
+    const Ref<Application> object = NotNil(App());
     // Taken from the object's own table now, so a subclass's override is the one bound.
-    const Routine handler = object->classTable()->methods.at(handlerSlot).routine;
-    const Ref<framework::Delegate> delegate =
-        RuntimeCreateDelegate(asRoutine(&framework::Delegate::IM_InvokeBoolean), handler, object.get(), kHandlerSignature);
-    if (!delegate) RaiseNilObjectException();
-    callMethod<void, const String*, Routine>(receiver.get(), ApplicationSlot::AddMenuHandler, &itemName, delegate->entry());
+    const Routine handler = methodOf(object.get(), Talvaro::Lookup_()->slotOf(method));
+    const Ref<Delegate> delegate = RuntimeCreateDelegate(asRoutine(&Delegate::IM_InvokeBoolean), handler, object.get(), kHandlerSignature);
+    callMethod(receiver.get(), ApplicationSlot::AddMenuHandler, &itemName, NotNil(delegate)->entry());
 }
 
 } // namespace
@@ -79,24 +76,16 @@ void finalize()
 
 void Main_()
 {
-    if constexpr (kRelease12) {
-        Ref<framework::Delegate> startup;
-        try {
-            startup = RuntimeCreateDelegate(asRoutine(&framework::Delegate::Invoke), asRoutine(&Startup_), nullptr, "(  )");
-            if (!startup) RaiseNilObjectException();
-            RunFrameworkInitialization_(startup->entry());
-            startup = nullptr;
-            RuntimeRun_();
-        } catch (...) {
-            UnhandledException_(std::current_exception());
-        }
-    } else {
-        try {
+    try {
+        if constexpr (kRelease12) {
+            const Ref<Delegate> startup = RuntimeCreateDelegate(asRoutine(&Delegate::Invoke), asRoutine(&Startup_), nullptr, "(  )");
+            RunFrameworkInitialization_(NotNil(startup)->entry());
+        } else {
             Startup_();
-            RuntimeRun_();
-        } catch (...) {
-            UnhandledException_(std::current_exception());
         }
+        RuntimeRun_();
+    } catch (...) {
+        UnhandledException_(std::current_exception());
     }
 }
 
@@ -114,16 +103,15 @@ void InitFileTypes_() {}
 
 void NewAppInstance_()
 {
-    const Ref<Object> object = RuntimeNewObject(Talvaro::Lookup_());
-    if (!object) RaiseNilObjectException();
+    const Ref<Object> object = NotNil(RuntimeNewObject(Talvaro::Lookup_()));
     static_cast<Application*>(object.get())->SetMenuBar(MenuBar1::ImplicitInstance());
     RuntimeRegisterAppObject_(object.get());
 }
 
 void ApplicationAddMenuHandlers_()
 {
-    Bind(MenuBar1::kAboutAboutTalvaro, Talvaro::AboutAboutTalvaroSlot());
-    Bind(MenuBar1::kAboutTamsekWebPage, Talvaro::AboutTamsekWebPageSlot());
+    Bind(MenuBar1::kAboutAboutTalvaro, &Talvaro::AboutAboutTalvaro_Action_);
+    Bind(MenuBar1::kAboutTamsekWebPage, &Talvaro::AboutTamsekWebPage_Action_);
 }
 
 void MakeDefaultView_() { ClockWindow::ImplicitInstance(); }

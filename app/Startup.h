@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "framework/Object.h"
-
 // The program's spine: module set-up and tear-down, the start-up steps, the event loop.
 namespace Startup {
 
@@ -18,6 +16,3 @@ void ApplicationAddMenuHandlers_();
 void MakeDefaultView_();
 
 } // namespace Startup
-
-// The registered application object, as the application class; callers test it.
-framework::Ref<framework::Object> App();

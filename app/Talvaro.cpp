@@ -1,18 +1,32 @@
 #include "app/Talvaro.h"
 
-#include "app/BuildSettings.h"
-#include "app/Release.h"
+#include "common/App.h"
+#include "common/BuildSettings.h"
 #include "framework/Application.h"
+#include "framework/ClassDeclaration.h"
 #include "framework/Exceptions.h"
-#include "framework/Runtime.h"
+#include "framework/ShowURL.h"
 #include "windows/AboutWindow.h"
 
 using namespace framework;
 
+Ref<Application> App() { return RuntimeCheckCast<Application>(GetAppObject_(), Talvaro::Lookup_()); }
+
 namespace Talvaro {
 
-namespace {
-const ClassTable* classTable = nullptr;
+static const ClassTable* classTable = nullptr;
+
+void ctblinit_()
+{
+    if (classTable) return;
+    classTable = DeclareClass({
+        .name = "Talvaro",
+        .base = Application::Lookup_(),
+        .members = {
+            Method("_AboutAboutTalvaro_Action", "%b%", &AboutAboutTalvaro_Action_),
+            Method("_AboutTamsekWebPage_Action", "%b%", &AboutTamsekWebPage_Action_),
+        },
+    });
 }
 
 const ClassTable* Lookup_()
@@ -21,32 +35,9 @@ const ClassTable* Lookup_()
     return classTable;
 }
 
-void ctblinit_()
-{
-    if (classTable) return;
-    ClassTable* cls = NewClassTable("Talvaro", Application::Lookup_());
-    AddMethod(cls, "_AboutAboutTalvaro_Action", asRoutine(&AboutAboutTalvaro_Action_),
-              kRelease12 ? "" : "_AboutAboutTalvaro_Action%b%o<Talvaro>");
-    AddMethod(cls, "_AboutTamsekWebPage_Action", asRoutine(&AboutTamsekWebPage_Action_),
-              kRelease12 ? "" : "_AboutTamsekWebPage_Action%b%o<Talvaro>");
-    if constexpr (kRelease12) {
-        const Routine invoke = asRoutine(&Introspection::InvokeBooleanMethod);
-        cls->members.push_back({"_AboutAboutTalvaro_Action", MemberKind::Method, "%b%",
-                                asRoutine(&AboutAboutTalvaro_Action_), invoke, {Scope("Public")}});
-        cls->members.push_back({"_AboutTamsekWebPage_Action", MemberKind::Method, "%b%",
-                                asRoutine(&AboutTamsekWebPage_Action_), invoke, {Scope("Public")}});
-    }
-    classTable = cls;
-}
-
-std::size_t AboutAboutTalvaroSlot() { return ApplicationSlot::Count; }
-std::size_t AboutTamsekWebPageSlot() { return ApplicationSlot::Count + 1; }
-
 bool AboutAboutTalvaro_Action_(Object*)
 {
-    const Ref<Window> about = AboutWindow::ImplicitInstance();
-    if (!about) RaiseNilObjectException();
-    about->SetVisible(true);
+    NotNil(AboutWindow::ImplicitInstance())->SetVisible(true);
     return false;
 }
 

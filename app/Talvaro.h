@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "framework/ClassTable.h"
 #include "framework/Object.h"
 
@@ -13,9 +11,5 @@ void ctblinit_();
 
 bool AboutAboutTalvaro_Action_(framework::Object* self);
 bool AboutTamsekWebPage_Action_(framework::Object* self);
-
-// The two own slots, directly after the operations inherited from Application.
-std::size_t AboutAboutTalvaroSlot();
-std::size_t AboutTamsekWebPageSlot();
 
 } // namespace Talvaro

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/Release.h"
+#include "common/Release.h"
 #include "app/Startup.h"
 #include "framework/Clock.h"
 #include "framework/Runtime.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/Release.h"
+#include "common/Release.h"
 #include "app/Startup.h"
 #include "framework/Clock.h"
 #include "framework/Runtime.h"

@@ -16,7 +16,7 @@ function(talvaro_program name release version)
   set(TALVARO_BUNDLE_VERSION ${version})
 
   set(gen ${CMAKE_BINARY_DIR}/generated/${name})
-  configure_file(${PROJECT_SOURCE_DIR}/app/BuildSettings.h.in ${gen}/app/BuildSettings.h @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/common/BuildSettings.h.in ${gen}/common/BuildSettings.h @ONLY)
 
   file(GLOB sources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/windows/*.cpp

@@ -1,8 +1,7 @@
 #include "resources/Quorvel2.h"
 
 #include "framework/Exceptions.h"
-#include "framework/FolderItem.h"
-#include "framework/ResourceFork.h"
+#include "framework/Bundle.h"
 
 using namespace framework;
 
@@ -14,11 +13,7 @@ Ref<Picture> Quorvel2()
     static Ref<Picture>* pic = new Ref<Picture>();
     if (!*pic) {
         const Ref<FolderItem> resources = GetApplicationBundleResources_();
-        if (resources) {
-            const Ref<FolderItem> file = resources->Child("Quorvel2.JPG");
-            if (!file) RaiseNilObjectException();
-            *pic = file->OpenAsPicture();
-        }
+        if (resources) *pic = NotNil(resources->Child("Quorvel2.JPG"))->OpenAsPicture();
     }
     return *pic;
 }
@@ -31,11 +26,7 @@ Ref<Picture> permapic_;
 
 Ref<Picture> Quorvel2()
 {
-    if (!permapic_) {
-        const Ref<ResourceFork> fork = appResourceForkGetter();
-        if (!fork) RaiseNilObjectException();
-        permapic_ = fork->GetPicture(kPictureID);
-    }
+    if (!permapic_) permapic_ = NotNil(appResourceForkGetter())->GetPicture(kPictureID);
     return permapic_;
 }
 

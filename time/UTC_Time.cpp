@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/Release.h"
+#include "common/Release.h"
 #include "framework/Date.h"
 #include "framework/Exceptions.h"
 
@@ -30,8 +30,7 @@ String MonthName(std::int32_t month)
 
 String UTC_raw()
 {
-    Ref<Date> now = Date::New();
-    if (!now) RaiseNilObjectException();
+    const Ref<Date> now = NotNil(Date::New());
     now->SetGMTOffset(0.0);
     return now->SQLDateTime();
 }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/Release.h"
+#include "common/Release.h"
 
 // The about window's text: lines ended by carriage returns, no line feeds. Its spellings
 // ("Ham's", "dynanic", "UCT") stand as they were released.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "framework/Object.h"
 #include "framework/Window.h"
 
@@ -14,7 +12,6 @@ struct AboutWindow {
     static const framework::ClassTable* Lookup_();
     static void ctblinit_();
 
-    // Own methods, in slot order after Window's.
     static void Layout(framework::Object* self);
     static void CreateControls(framework::Object* self);
     static void CreateControls0_(framework::Object* self);
@@ -23,15 +20,10 @@ struct AboutWindow {
     static void AboutCancel_Action(framework::Object* sender);                         // release 1.2
     static void Event_Open(framework::Object* self);                                 // release 1.2
     static void AddMenuHandlers(framework::Object* self, framework::Object* window); // release 1.1
-
-    static std::size_t slotOf(void (*method)(framework::Object*));
 };
 
 // The one implicit instance, built when none exists.
 framework::Ref<framework::Window> ImplicitInstance();
-
-// "mailto:" the contact address, with the subject, in the form of RFC 6068.
-framework::String MailtoURL();
 
 namespace Delegate {
 // Release 1.1's own invoker: calls the target with the delegate's object.

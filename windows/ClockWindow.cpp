@@ -1,38 +1,48 @@
 #include "windows/ClockWindow.h"
 
-#include "app/Release.h"
-#include "framework/ClassTable.h"
-#include "framework/Controls.h"
-#include "framework/Delegate.h"
+#include "common/Release.h"
+#include "framework/ClassDeclaration.h"
+#include "framework/ControlEvents.h"
 #include "framework/Dispatch.h"
 #include "framework/DockItem.h"
-#include "framework/Exceptions.h"
-#include "framework/PropertyList.h"
+#include "framework/NamedControl.h"
 #include "framework/Runtime.h"
-#include "framework/StaticText.h"
 #include "time/UTC_Time.h"
+#include "windows/ActionHandler.h"
 #include "windows/ClockWindowLayout.h"
-#include "windows/ImplicitWindow.h"
 #include "windows/ClockWindowTimers.h"
+#include "windows/ImplicitWindow.h"
 
 using namespace framework;
 
 namespace ClockWindow {
 
-namespace {
+static const ClassTable* classTable = nullptr;
 
-const ClassTable* classTable = nullptr;
-
-// Own slots in the order of the method table.
-struct OwnSlots {
-    std::size_t layout, createControls, createControls0, timer1Action, timer2Action, addMenuHandlers, eventClose;
-};
-OwnSlots own{};
-
-Routine actionInvoker() { return kRelease12 ? asRoutine(&framework::Delegate::IM_Invoke) : asRoutine(&Delegate::IM_Invoke); }
-const char* actionSignature() { return kRelease12 ? "(  )" : "( "; }
-
-} // namespace
+void ClockWindow::ctblinit_()
+{
+    if (classTable) return;
+    classTable = DeclareClass({
+        .name = kClassName,
+        .base = Window::Lookup_(),
+        .scope = "Public",
+        .members = {
+            Method("Layout", "%%", &Layout).handles("Layout"),
+            Method("CreateControls", "%%", &CreateControls).handles("CreateControls"),
+            Method("_CreateControls0", "%%", &CreateControls0_).hidden(),
+            ControlMember<Timer>("Timer1"),
+            ControlMember<ImageWell>("ImageWell1"),
+            ControlMember<StaticText>("Time_text"),
+            ControlMember<ImageWell>("ImageWell2"),
+            ControlMember<StaticText>("Date_text"),
+            ControlMember<Timer>("Timer2"),
+            Method("Timer1_Action", "%%", &Timer1_Action),
+            Method("Timer2_Action", "%%", &Timer2_Action),
+            Method("AddMenuHandlers", "%%o<Window>", &AddMenuHandlers).handles("AddMenuHandlers").in(k11Only),
+            Method("Event_Close", "%%", &Event_Close).handles("Close"),
+        },
+    });
+}
 
 const ClassTable* ClockWindow::Lookup_()
 {
@@ -40,139 +50,65 @@ const ClassTable* ClockWindow::Lookup_()
     return classTable;
 }
 
-void ClockWindow::ctblinit_()
-{
-    if (classTable) return;
-    ClassTable* cls = NewClassTable(kClassName, Window::Lookup_());
-    auto text = [](const char* name, const char* params = "") {
-        return kRelease12 ? std::string() : std::string(name) + "%%o<ClockWindow.ClockWindow>" + params;
-    };
-    own.layout = AddMethod(cls, "Layout", asRoutine(&Layout), text("Layout"));
-    own.createControls = AddMethod(cls, "CreateControls", asRoutine(&CreateControls), text("CreateControls"));
-    own.createControls0 = AddMethod(cls, "_CreateControls0", asRoutine(&CreateControls0_), text("_CreateControls0"));
-    own.timer1Action = AddMethod(cls, "Timer1_Action", asRoutine(&Timer1_Action), text("Timer1_Action"));
-    own.timer2Action = AddMethod(cls, "Timer2_Action", asRoutine(&Timer2_Action), text("Timer2_Action"));
-    if constexpr (!kRelease12)
-        own.addMenuHandlers = AddMethod(cls, "AddMenuHandlers", asRoutine(&AddMenuHandlers), text("AddMenuHandlers", "o<Window>"));
-    own.eventClose = AddMethod(cls, "Event_Close", asRoutine(&Event_Close), text("Event_Close"));
-
-    BindEvent(cls, "Layout", own.layout);
-    BindEvent(cls, "CreateControls", own.createControls);
-    if constexpr (!kRelease12) BindEvent(cls, "AddMenuHandlers", own.addMenuHandlers);
-    BindEvent(cls, "Close", own.eventClose);
-
-    if constexpr (kRelease12) {
-        AddMethodMember(cls, "Layout", &Layout);
-        AddMethodMember(cls, "CreateControls", &CreateControls);
-        AddMethodMember(cls, "_CreateControls0", &CreateControls0_, {Scope("Public"), Hidden()});
-        AddControlMember<Timer>(cls, "Timer1", "%o<Timer>%s");
-        AddControlMember<ImageWell>(cls, "ImageWell1", "%o<ImageWell>%s");
-        AddControlMember<StaticText>(cls, "Time_text", "%o<StaticText>%s");
-        AddControlMember<ImageWell>(cls, "ImageWell2", "%o<ImageWell>%s");
-        AddControlMember<StaticText>(cls, "Date_text", "%o<StaticText>%s");
-        AddControlMember<Timer>(cls, "Timer2", "%o<Timer>%s");
-        AddMethodMember(cls, "Timer1_Action", &Timer1_Action);
-        AddMethodMember(cls, "Timer2_Action", &Timer2_Action);
-        AddMethodMember(cls, "Event_Close", &Event_Close);
-        cls->attributes.push_back(Scope("Public"));
-    }
-    classTable = cls;
-}
-
-std::size_t ClockWindow::slotOf(void (*method)(Object*))
-{
-    Lookup_();
-    if (method == &Layout) return own.layout;
-    if (method == &CreateControls) return own.createControls;
-    if (method == &CreateControls0_) return own.createControls0;
-    if (method == &Timer1_Action) return own.timer1Action;
-    if (method == &Timer2_Action) return own.timer2Action;
-    return own.eventClose;
-}
-
 Ref<Window> ImplicitInstance() { return ImplicitWindow(ClockWindow::kClassName, ClockWindow::Lookup_()); }
+
+void Delegate::IM_Invoke(framework::Delegate* delegate) { callRoutine(delegate->entry(), delegate->object()); }
+
+static EventHandler Handler(void (*method)(Object*)) { return ActionHandler(ClockWindow::Lookup_()->slotOf(method), &Delegate::IM_Invoke); }
 
 void ClockWindow::Layout(Object* self) { SetProperties_(self, ListText(Lists::kWindowList)); }
 
-void ClockWindow::CreateControls(Object* self) { callMethod<void>(self, own.createControls0); }
+void ClockWindow::CreateControls(Object* self) { callMethod(self, Lookup_()->slotOf(&CreateControls0_)); }
 
 void ClockWindow::CreateControls0_(Object* self)
 {
-    auto* window = static_cast<Window*>(self);
-    const std::size_t rectConstructor = ControlSlot::Constructor;
+    const auto timer1 = NewControl<Timer1, Timer>(self, "Timer1");
+    timer1.setProperties(Lists::kTimer1List);
+    timer1.bind("Action", Handler(&Timer1_Action));
 
-    CreateControl(window, Timer1::Lookup_(), "Timer1", kTimerConstructorSlot);
-    SetProperties_(ControlAs<Timer>(window, "Timer1", Timer::Lookup_()).get(),
-                   ListText(Lists::kTimer1List));
-    BindControlEvent(window, "Timer1", Timer::Lookup_(), "Action", own.timer1Action, actionInvoker(), actionSignature());
+    const auto timeWell = NewControl<ImageWell>(self, "ImageWell1");
+    timeWell.setProperties(Lists::kImageWell1List);
 
-    CreateControl(window, ImageWell::Lookup_(), "ImageWell1", rectConstructor);
-    SetProperties_(ControlAs<ImageWell>(window, "ImageWell1", ImageWell::Lookup_()).get(),
-                   ListText(Lists::kImageWell1List));
-
-    CreateControl(window, StaticText::Lookup_(), "Time_text", rectConstructor);
+    const auto timeText = NewControl<StaticText>(self, "Time_text");
     if constexpr (kRelease12) {
-        ControlAs<StaticText>(window, "Time_text", StaticText::Lookup_())->SetTextSize(36.0);
-        ControlAs<StaticText>(window, "Time_text", StaticText::Lookup_())->SetTextUnit(0);
+        timeText->SetTextSize(36.0);
+        timeText->SetTextUnit(0);
     }
-    SetProperties_(ControlAs<StaticText>(window, "Time_text", StaticText::Lookup_()).get(),
-                   ListText(Lists::kTime_textList));
+    timeText.setProperties(Lists::kTime_textList);
 
-    CreateControl(window, ImageWell::Lookup_(), "ImageWell2", rectConstructor);
-    SetProperties_(ControlAs<ImageWell>(window, "ImageWell2", ImageWell::Lookup_()).get(),
-                   ListText(Lists::kImageWell2List));
+    const auto dateWell = NewControl<ImageWell>(self, "ImageWell2");
+    dateWell.setProperties(Lists::kImageWell2List);
 
-    CreateControl(window, StaticText::Lookup_(), "Date_text", rectConstructor);
+    const auto dateText = NewControl<StaticText>(self, "Date_text");
     if constexpr (kRelease12) {
-        ControlAs<StaticText>(window, "Date_text", StaticText::Lookup_())->SetTextSize(20.0);
-        ControlAs<StaticText>(window, "Date_text", StaticText::Lookup_())->SetTextUnit(0);
+        dateText->SetTextSize(20.0);
+        dateText->SetTextUnit(0);
     }
-    SetProperties_(ControlAs<StaticText>(window, "Date_text", StaticText::Lookup_()).get(),
-                   ListText(Lists::kDate_textList));
+    dateText.setProperties(Lists::kDate_textList);
 
-    CreateControl(window, Timer2::Lookup_(), "Timer2", kTimerConstructorSlot);
-    SetProperties_(ControlAs<Timer>(window, "Timer2", Timer::Lookup_()).get(),
-                   ListText(Lists::kTimer2List));
-    BindControlEvent(window, "Timer2", Timer::Lookup_(), "Action", own.timer2Action, actionInvoker(), actionSignature());
+    const auto timer2 = NewControl<Timer2, Timer>(self, "Timer2");
+    timer2.setProperties(Lists::kTimer2List);
+    timer2.bind("Action", Handler(&Timer2_Action));
 }
 
 void ClockWindow::Timer1_Action(Object* sender)
 {
-    const HandlerObjects handler = RuntimeSwapSelfAndMe(sender);
-
-    const Ref<StaticText> timeText = RuntimeWindowControlByName<StaticText>(handler.self, "Time_text");
-    if (!timeText) RaiseNilObjectException();
-    timeText->SetText(UTC_Time::UTCtime());
-
-    const Ref<StaticText> dateText = RuntimeWindowControlByName<StaticText>(handler.self, "Date_text");
-    if (!dateText) RaiseNilObjectException();
-    dateText->SetText(UTC_Time::UTCdate());
-
-    const Ref<Window> window = ImplicitInstance();
-    if (!window) RaiseNilObjectException();
-    if (!window->Visible()) {
-        const Ref<Window> again = ImplicitInstance();
-        if (!again) RaiseNilObjectException();
-        again->SetVisible(true);
-    }
+    const Ref<Window> self = RuntimeSwapSelfAndMe(sender).self;
+    NotNil(RuntimeWindowControlByName<StaticText>(self, "Time_text"))->SetText(UTC_Time::UTCtime());
+    NotNil(RuntimeWindowControlByName<StaticText>(self, "Date_text"))->SetText(UTC_Time::UTCdate());
+    if (!NotNil(ImplicitInstance())->Visible()) NotNil(ImplicitInstance())->SetVisible(true);
 }
 
 void ClockWindow::Timer2_Action(Object* sender)
 {
-    const HandlerObjects handler = RuntimeSwapSelfAndMe(sender);
-    if (!handler.self) RaiseNilObjectException();
-    const Ref<DockItem> tile = handler.self->DockItem_();
-    if (!tile) RaiseNilObjectException();
-    callMethod<void>(tile.get(), DockItemSlot::ResetIcon);
+    const Ref<Window> self = RuntimeSwapSelfAndMe(sender).self;
+    const Ref<DockItem> tile = NotNil(self)->DockItem_();
+    callMethod(NotNil(tile).get(), DockItemSlot::ResetIcon);
 }
 
-void ClockWindow::AddMenuHandlers(Object*, Object* window)
-{
-    const Ref<Object> clockWindow = RuntimeCheckCast(Ref<Object>(window), Lookup_());
-}
+// The window has no menu handlers of its own to add.
+void ClockWindow::AddMenuHandlers(Object*, Object* window) { RuntimeCheckCast(Ref<Object>(window), Lookup_()); }
 
 void ClockWindow::Event_Close(Object*) { Quit(0); }
-
-void Delegate::IM_Invoke(framework::Delegate* delegate) { callRoutine<void>(delegate->entry(), delegate->object()); }
 
 } // namespace ClockWindow

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "framework/Object.h"
 #include "framework/Window.h"
 
@@ -14,7 +12,6 @@ struct ClockWindow {
     static const framework::ClassTable* Lookup_();
     static void ctblinit_();
 
-    // Own methods, in slot order after Window's.
     static void Layout(framework::Object* self);
     static void CreateControls(framework::Object* self);
     static void CreateControls0_(framework::Object* self);
@@ -22,9 +19,6 @@ struct ClockWindow {
     static void Timer2_Action(framework::Object* sender);
     static void AddMenuHandlers(framework::Object* self, framework::Object* window);   // release 1.1
     static void Event_Close(framework::Object* self);
-
-    // Slots of the own methods in the method table.
-    static std::size_t slotOf(void (*method)(framework::Object*));
 };
 
 // The one implicit instance, built when none exists.

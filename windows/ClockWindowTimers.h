@@ -4,6 +4,7 @@
 
 #include "framework/Timer.h"
 #include "framework/Window.h"
+#include "framework/Exceptions.h"
 
 namespace ClockWindow {
 
@@ -27,16 +28,16 @@ public:
     std::int32_t Index = 0;
     framework::Ref<framework::Window> ownerWindow;
 
-    static framework::Object* factory_(const framework::ClassTable* cls) { return new WindowTimer(cls); }
+private:
+    static inline const framework::ClassTable* table_ = nullptr;
 
-protected:
+    static framework::Object* factory_(const framework::ClassTable* cls) { return new WindowTimer(cls); }
+    static WindowTimer& timer(framework::Object* self) { return *static_cast<WindowTimer*>(framework::NotNil(self)); }
+
     explicit WindowTimer(const framework::ClassTable* cls) : framework::Timer(cls) {}
 };
 
 using Timer1 = WindowTimer<1>;
 using Timer2 = WindowTimer<2>;
-
-// Slot of the own Constructor, after Timer's four and the four pane-child methods.
-inline constexpr std::size_t kTimerConstructorSlot = framework::TimerSlot::Count + 4;
 
 } // namespace ClockWindow

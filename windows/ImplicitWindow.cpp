@@ -1,7 +1,7 @@
 #include "windows/ImplicitWindow.h"
 
 #include "framework/Dispatch.h"
-#include "framework/Runtime.h"
+#include "framework/WindowLists.h"
 
 using namespace framework;
 
@@ -10,7 +10,7 @@ Ref<Window> ImplicitWindow(const char* className, const ClassTable* cls)
     Ref<Object> window = GetImplicitWindow_(className);
     if (!window) {
         window = RuntimeNewObject(cls);
-        callMethod<void>(window.get(), WindowSlot::constructor());
+        callConstructor(window.get());
     }
     return RuntimeCheckCast<Window>(window, cls);
 }

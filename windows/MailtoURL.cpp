@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/BuildSettings.h"
+
 namespace AboutWindow {
 
 namespace {
@@ -33,6 +35,11 @@ std::string percentEncoded(std::string_view text)
 framework::String MailtoURLFor(std::string_view address, std::string_view subject)
 {
     return framework::String("mailto:" + percentEncoded(address) + "?subject=" + percentEncoded(subject));
+}
+
+framework::String MailtoURL()
+{
+    return MailtoURLFor(BuildSettings::kContactAddress, "Comments on Tamsek's Talvaro for Mac OS X");
 }
 
 } // namespace AboutWindow

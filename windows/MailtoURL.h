@@ -10,4 +10,7 @@ namespace AboutWindow {
 // asks: a blank becomes %20; letters, digits and -._~!$'()*+,;:@ stand as they are.
 framework::String MailtoURLFor(std::string_view address, std::string_view subject);
 
+// The e-mail button's URL: to the contact address, with its fixed subject.
+framework::String MailtoURL();
+
 } // namespace AboutWindow

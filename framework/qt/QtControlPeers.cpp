@@ -1,9 +1,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollBar>
 
-#include "framework/Exceptions.h"
 #include "framework/ImageWell.h"
 #include "framework/PushButton.h"
 #include "framework/StaticText.h"
@@ -19,11 +17,24 @@ namespace framework {
 
 namespace {
 
-void* windowContent(RectControl& control)
+// Puts a control's widget inside its parent: the control named by InitialParent, or else the window.
+void placeControl(QWidget* widget, const RectControl& control)
 {
-    Window* w = control.window_();
-    return w && w->peer() ? w->peer()->content() : nullptr;
+    void* parent = control.window_()->peer()->content();
+    QRect place(control.Left(), control.Top(), control.Width(), control.Height());
+    if (const RectControl* outer = control.parentControl_()) {
+        parent = outer->peer()->widget();
+        // Left and Top count from the window's top left, a widget's from its parent's.
+        place.translate(-outer->Left(), -outer->Top());
+    }
+    if (widget->parentWidget() != parent) widget->setParent(static_cast<QWidget*>(parent));
+    widget->setGeometry(place);
+    widget->setEnabled(control.Enabled());
+    widget->setToolTip(toQString(control.HelpTag()));
+    widget->setVisible(control.Visible());
 }
+
+Qt::FocusPolicy focusPolicyOf(const RectControl& control) { return control.TabStop() ? Qt::StrongFocus : Qt::NoFocus; }
 
 // A peer that owns one widget and deletes it safely, even from inside its own signal.
 template <class W>
@@ -48,7 +59,8 @@ public:
 
     void sync() override
     {
-        placeControl(widget_, model_, windowContent(model_));
+        placeControl(widget_, model_);
+        widget_->setFocusPolicy(focusPolicyOf(model_));
         const TextStyle& style = model_.style();
         widget_->setFont(fontFor(style));
         QPalette p = widget_->palette();
@@ -77,7 +89,8 @@ public:
 
     void sync() override
     {
-        placeControl(widget_, model_, windowContent(model_));
+        placeControl(widget_, model_);
+        widget_->setFocusPolicy(focusPolicyOf(model_));
         widget_->setText(toQString(model_.Caption()));
         widget_->setFont(fontFor(model_.style()));
         widget_->setDefault(model_.Default());
@@ -93,7 +106,8 @@ public:
 
     void sync() override
     {
-        placeControl(widget_, model_, windowContent(model_));
+        placeControl(widget_, model_);
+        widget_->setFocusPolicy(focusPolicyOf(model_));
         widget_->setReadOnly(model_.ReadOnly());
         widget_->setFrameShape(model_.Border() ? QFrame::StyledPanel : QFrame::NoFrame);
         widget_->setLineWrapMode(model_.MultiLine() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
@@ -117,33 +131,23 @@ private:
 
 class ImageWellPeer final : public ControlPeer {
 public:
-    ImageWellPeer(ImageWell& model, const ImageWellEntryPoints& plugin) : model_(model), plugin_(plugin)
-    {
-        well_ = plugin_.create(nullptr);
-    }
+    explicit ImageWellPeer(ImageWell& model) : model_(model) {}
     ~ImageWellPeer() override { plugin_.destroy(well_); }
 
     void sync() override
     {
-        QWidget* content = static_cast<QWidget*>(windowContent(model_));
-        QWidget* parent = content;
-        int x = model_.Left(), y = model_.Top();
-        if (RectControl* p = model_.parentControl_(); p && p->peer()) {
-            parent = static_cast<QWidget*>(p->peer()->widget());
-            x -= p->Left();
-            y -= p->Top();
-        }
-        plugin_.place(well_, parent, x, y, model_.Width(), model_.Height(), model_.Visible(), model_.Enabled());
+        // A well has nothing to do with keys, so it takes no focus whatever its TabStop.
+        placeControl(static_cast<QWidget*>(widget()), model_);
         const Ref<Picture> picture = model_.Image();
         plugin_.setImage(well_, picture ? &picture->data_().image : nullptr);
     }
 
-    void* widget() override { return plugin_.content(well_); }
+    void* widget() override { return plugin_.widget(well_); }
 
 private:
     ImageWell& model_;
-    const ImageWellEntryPoints& plugin_;
-    void* well_;
+    const ImageWellEntryPoints& plugin_ = ImageWellPlugin_();
+    void* well_ = plugin_.create();
 };
 
 } // namespace
@@ -151,12 +155,6 @@ private:
 std::unique_ptr<ControlPeer> CreateStaticTextPeer(StaticText& label) { return std::make_unique<StaticTextPeer>(label); }
 std::unique_ptr<ControlPeer> CreatePushButtonPeer(PushButton& button) { return std::make_unique<PushButtonPeer>(button); }
 std::unique_ptr<ControlPeer> CreateTextEditPeer(TextEdit& field) { return std::make_unique<TextEditPeer>(field); }
-
-std::unique_ptr<ControlPeer> CreateImageWellPeer(ImageWell& well)
-{
-    const ImageWellEntryPoints* plugin = ImageWellPlugin_();
-    if (!plugin) throw PluginException("the picture-well plug-in is not loaded");
-    return std::make_unique<ImageWellPeer>(well, *plugin);
-}
+std::unique_ptr<ControlPeer> CreateImageWellPeer(ImageWell& well) { return std::make_unique<ImageWellPeer>(well); }
 
 } // namespace framework

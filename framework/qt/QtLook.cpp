@@ -1,12 +1,6 @@
 #include "QtLook.h"
 
 #include <QApplication>
-#include <QFontDatabase>
-#include <QWidget>
-
-#include "framework/Control.h"
-#include "framework/Window.h"
-#include "Peers.h"
 
 namespace framework {
 
@@ -47,23 +41,6 @@ Qt::Alignment alignmentOf(std::int32_t code)
     case 3: return Qt::AlignRight;
     default: return Qt::AlignLeft;   // 0 default, 1 left
     }
-}
-
-void placeControl(QWidget* widget, RectControl& control, void* windowContent)
-{
-    QWidget* parent = static_cast<QWidget*>(windowContent);
-    int x = control.Left(), y = control.Top();
-    if (RectControl* p = control.parentControl_(); p && p->peer()) {
-        parent = static_cast<QWidget*>(p->peer()->widget());
-        x -= p->Left();
-        y -= p->Top();
-    }
-    if (widget->parentWidget() != parent) widget->setParent(parent);
-    widget->setGeometry(x, y, control.Width(), control.Height());
-    widget->setEnabled(control.Enabled());
-    widget->setToolTip(toQString(control.HelpTag()));
-    widget->setFocusPolicy(control.TabStop() ? Qt::StrongFocus : Qt::NoFocus);
-    widget->setVisible(control.Visible());
 }
 
 } // namespace framework

@@ -1,16 +1,12 @@
 #include <QApplication>
 #include <QDesktopServices>
-#include <QEventLoop>
-#include <QTimer>
 #include <QUrl>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
 
-#include "framework/Testing.h"
 #include "Peers.h"
 #include "QtLook.h"
 
@@ -71,8 +67,6 @@ void start(const char* name)
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-bool started() { return application != nullptr; }
-
 void stop()
 {
     if (!application) return;
@@ -92,31 +86,11 @@ void exitLoop()
     if (application) QApplication::exit(0);
 }
 
-bool openUrl(const String& url)
+void openUrl(const String& url)
 {
     // Tolerant parsing would rewrite the text; the URL goes to the opener unchanged.
     const QUrl u(toQString(url), QUrl::StrictMode);
-    return u.isValid() && QDesktopServices::openUrl(u);
+    if (u.isValid()) QDesktopServices::openUrl(u);
 }
 
 } // namespace framework::qt
-
-namespace framework::testing {
-
-bool RunLoopUntil(const std::function<bool()>& done, int watchdogMs)
-{
-    if (done()) return true;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(watchdogMs);
-    bool held = false;
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        held = done();
-        if (held || std::chrono::steady_clock::now() >= until) loop.quit();
-    });
-    poll.start(2);
-    loop.exec();
-    return held;
-}
-
-} // namespace framework::testing

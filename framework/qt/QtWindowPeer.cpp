@@ -1,13 +1,9 @@
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
-#include <QIconEngine>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
@@ -16,35 +12,15 @@
 #include "framework/Dispatch.h"
 #include "framework/MenuBar.h"
 #include "framework/PushButton.h"
-#include "framework/Runtime.h"
 #include "framework/StaticText.h"
 #include "framework/Window.h"
 #include "Peers.h"
 #include "QtLook.h"
+#include "TileIcon.h"
 
 namespace framework {
 
 namespace {
-
-constexpr int kIconSize = 128;
-
-// The tile's icon changes every second. Qt's own pixmap icons keep each one in the global
-// pixmap cache; this engine hands out its one picture and keeps nothing.
-class FaceIconEngine final : public QIconEngine {
-public:
-    explicit FaceIconEngine(QPixmap face) : face_(std::move(face)) {}
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override { painter->drawPixmap(rect, face_); }
-    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
-    {
-        return size == face_.size() ? face_ : face_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return face_.size().scaled(size, Qt::KeepAspectRatio); }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {face_.size()}; }
-    QIconEngine* clone() const override { return new FaceIconEngine(face_); }
-
-private:
-    QPixmap face_;
-};
 
 class WindowWidget : public QMainWindow {
 public:
@@ -71,9 +47,9 @@ public:
         content_ = new QWidget(widget_);
         widget_->setCentralWidget(content_);
         widget_->layout()->setSizeConstraint(QLayout::SetFixedSize);
-        for (auto [key, cancel] : {std::pair{Qt::Key_Return, false}, {Qt::Key_Enter, false}, {Qt::Key_Escape, true}}) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             auto* shortcut = new QShortcut(QKeySequence(key), widget_);
-            QObject::connect(shortcut, &QShortcut::activated, widget_, [this, cancel] { pressDefault(cancel); });
+            QObject::connect(shortcut, &QShortcut::activated, widget_, [this, key] { pressButtonFor(key); });
         }
     }
 
@@ -125,18 +101,7 @@ public:
     void renderIcon() override
     {
         if (!widget_) return;
-        // The face, drawn straight at icon size, so the tile shows the running time.
-        QPixmap icon(kIconSize, kIconSize);
-        icon.fill(Qt::transparent);
-        const QSize face = content_->size();
-        const qreal scale = std::min(qreal(kIconSize) / face.width(), qreal(kIconSize) / face.height());
-        QPainter painter(&icon);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.translate((kIconSize - face.width() * scale) / 2, (kIconSize - face.height() * scale) / 2);
-        painter.scale(scale, scale);
-        content_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
-        painter.end();
-        widget_->setWindowIcon(QIcon(new FaceIconEngine(icon)));
+        widget_->setWindowIcon(tileIconOf(*content_));
         QStringList texts;
         for (const auto& entry : model_.controls())
             if (entry.control->isA(StaticText::Lookup_()))
@@ -144,12 +109,14 @@ public:
         widget_->setWindowIconText(texts.join(' '));
     }
 
-    void pressDefault(bool cancel) override
+private:
+    // Escape reaches the cancel button, the other keys the default button.
+    void pressButtonFor(Qt::Key key)
     {
         for (const auto& entry : model_.controls()) {
             if (!entry.control->isA(PushButton::Lookup_())) continue;
             auto* button = static_cast<PushButton*>(entry.control.get());
-            if ((cancel ? button->Cancel() : button->Default()) && button->Visible() && button->Enabled()) {
+            if ((key == Qt::Key_Escape ? button->Cancel() : button->Default()) && button->Visible() && button->Enabled()) {
                 const Ref<Object> keep(button);
                 qt::guarded([button] { button->push(); });
                 return;
@@ -157,7 +124,6 @@ public:
         }
     }
 
-private:
     void place()
     {
         placed_ = true;

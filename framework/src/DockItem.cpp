@@ -1,20 +1,21 @@
 #include "framework/DockItem.h"
 
-#include "framework/ClassTable.h"
 #include "framework/Exceptions.h"
 #include "framework/Window.h"
 #include "Peers.h"
+#include "framework/ClassDeclaration.h"
 
 namespace framework {
 
 const ClassTable* DockItem::Lookup_()
 {
-    static const ClassTable* cls = [] {
-        ClassTable* c = NewClassTable("DockItem", nullptr);
-        c->methods = {{"ResetIcon", asRoutine(&DockItem::ResetIcon), ""},
-                      {"UpdateNow", asRoutine(&DockItem::UpdateNow), ""}};
-        return c;
-    }();
+    static const ClassTable* cls = DeclareClass({
+        .name = "DockItem",
+        .members = {
+            Operation("ResetIcon", "%%", &ResetIcon),
+            Operation("UpdateNow", "%%", &UpdateNow),
+        },
+    });
     return cls;
 }
 
@@ -26,7 +27,7 @@ void DockItem::ResetIcon(Object* self)
     auto* item = static_cast<DockItem*>(self);
     Window* w = item->window_;
     // The tile is redrawn only when the face changed since the last reset.
-    if (!w || !w->peer() || w->faceGeneration() == item->shownGeneration_) return;
+    if (!w || w->faceGeneration() == item->shownGeneration_) return;
     item->shownGeneration_ = w->faceGeneration();
     ++item->renders_count_;
     w->peer()->renderIcon();

@@ -2,13 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
 #include "framework/ClassTable.h"
-#include "framework/Exceptions.h"
-#include "framework/Testing.h"
 
 namespace framework {
 
@@ -16,14 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string& applicationFileOverride()
-{
-    static std::string path;
-    return path;
-}
-
-// Pictures larger than this are not ours; refusing them keeps a bad file from exhausting memory.
-constexpr std::uintmax_t kLargestPicture = 64u << 20;
+// Refusing larger files keeps a bad one from exhausting memory.
+constexpr std::uintmax_t kLargestFile = 64u << 20;
 
 } // namespace
 
@@ -72,39 +63,17 @@ Ref<FolderItem> FolderItem::Child(const String& name) const
     return atPath_((fs::path(path_string_) / std::string(n)).string());
 }
 
-Ref<Picture> FolderItem::OpenAsPicture() const
+std::vector<std::uint8_t> FolderItem::bytes_() const
 {
     std::error_code ec;
-    if (!fs::is_regular_file(path_string_, ec)) return nullptr;
-    const auto size = fs::file_size(path_string_, ec);
-    if (ec || size == 0 || size > kLargestPicture) return nullptr;
+    const auto size = fs::file_size(path_string_, ec); // fails for anything but a regular file
+    if (ec || size > kLargestFile) return {};
+    std::vector<std::uint8_t> bytes(size);
     std::ifstream in(path_string_, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) return nullptr;
-    return Picture::decode(bytes);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return {};
+    return bytes;
 }
 
-Ref<FolderItem> ApplicationFile_()
-{
-    if (!applicationFileOverride().empty()) return FolderItem::atPath_(applicationFileOverride());
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? nullptr : FolderItem::atPath_(exe.string());
-}
-
-Ref<FolderItem> GetApplicationBundleResources_()
-{
-    Ref<FolderItem> exe = ApplicationFile_();
-    if (!exe) RaiseNilObjectException();
-    Ref<FolderItem> folder = exe->Parent();
-    if (!folder) RaiseNilObjectException();
-    Ref<FolderItem> contents = folder->Parent();
-    if (!contents) RaiseNilObjectException();
-    Ref<FolderItem> resources = contents->Child("Resources");
-    if (!resources || !resources->Directory()) return nullptr;
-    return resources;
-}
-
-void testing::SetApplicationFile(const std::string& path) { applicationFileOverride() = path; }
+Ref<Picture> FolderItem::OpenAsPicture() const { return Picture::decode(bytes_()); }
 
 } // namespace framework

@@ -1,17 +1,17 @@
 #include "framework/ImageWell.h"
 
-#include "framework/ClassTable.h"
 #include "Peers.h"
+#include "framework/ClassDeclaration.h"
 
 namespace framework {
 
 const ClassTable* ImageWell::Lookup_()
 {
-    static const ClassTable* cls = [] {
-        ClassTable* c = NewClassTable("ImageWell", RectControl::Lookup_());
-        c->factory = &ImageWell::factory_;
-        return c;
-    }();
+    static const ClassTable* cls = DeclareClass({
+        .name = "ImageWell",
+        .base = RectControl::Lookup_(),
+        .factory = &factory_,
+    });
     return cls;
 }
 

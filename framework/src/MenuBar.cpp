@@ -1,28 +1,21 @@
 #include "framework/MenuBar.h"
 
-#include "framework/ClassTable.h"
-#include "framework/Runtime.h"
+#include "framework/ClassDeclaration.h"
 
 namespace framework {
 
-namespace {
-void nothing(Object*) {}
-} // namespace
-
 const ClassTable* MenuBar::Lookup_()
 {
-    static const ClassTable* cls = [] {
-        ClassTable* c = NewClassTable("MenuBar", MenuItem::Lookup_());
-        if (RuntimeForm() == FrameworkForm::Current) {
-            c->methods.push_back({"Constructor", asRoutine(&nothing), ""});
-            c->methods.push_back({"_InstallClone", asRoutine(&nothing), ""});
-            c->methods.push_back({"__DependencyList", asRoutine(&nothing), ""});
-        } else {
-            c->methods.push_back({"_InstallClone", asRoutine(&nothing), "_InstallClone%%o<MenuBar>o<MenuItem>"});
-        }
-        c->factory = &MenuBar::factory_;
-        return c;
-    }();
+    static const ClassTable* cls = DeclareClass({
+        .name = "MenuBar",
+        .base = MenuItem::Lookup_(),
+        .members = {
+            Operation("Constructor", "%%", &Constructor).constructs().in(Forms::CurrentOnly),
+            Unsupported<"_InstallClone">("%%o<MenuItem>"),
+            Unsupported<"__DependencyList">("%%").in(Forms::CurrentOnly),
+        },
+        .factory = &factory_,
+    });
     return cls;
 }
 

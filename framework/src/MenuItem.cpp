@@ -1,64 +1,40 @@
 #include "framework/MenuItem.h"
 
 #include "framework/Application.h"
-#include "framework/ClassTable.h"
 #include "framework/Dispatch.h"
 #include "framework/MenuBar.h"
-#include "framework/Runtime.h"
+#include "framework/ClassDeclaration.h"
 
 namespace framework {
 
-namespace {
-
-void nothing(Object*) {}
-
-struct SlotSpec {
-    const char* name;
-    const char* types;
-    Routine routine;
-    bool currentOnly;
-    bool classicOnly = false;
-};
-
-const SlotSpec kSlots[] = {
-    {"Enable", "%%", asRoutine(&MenuItem::Enable), false},
-    {"Close", "%%", asRoutine(&MenuItem::CloseSlot), false},
-    {"Item", "%o<MenuItem>%i4", asRoutine(&MenuItem::ItemSlot), false},
-    {"Count", "%i4%", asRoutine(&MenuItem::CountSlot), false},
-    {"Child", "%o<MenuItem>%s", asRoutine(&MenuItem::ChildSlot), false},
-    {"Append", "%%o<MenuItem>", asRoutine(&MenuItem::AppendSlot), false},
-    {"Insert", "%%i4o<MenuItem>", nullptr, false},
-    {"Remove", "%%i4", nullptr, false},
-    {"Remove", "%%o<MenuItem>", nullptr, false},
-    {"Remove", "%%s", nullptr, false},
-    {"_Lookup", "%o<MenuItem>%s", nullptr, false},
-    {"_Lookup", "%o<MenuItem>%si4", nullptr, false},
-    {"MenuItem", "%%", nullptr, false},
-    {"MenuItem", "%%sv", nullptr, false, true},   // the older form's constructor stands here
-    {"Constructor", "%%sv", nullptr, true},
-    {"PopUp", "%o<MenuItem>%", nullptr, false},
-    {"PopUp", "%o<MenuItem>%i4i4", nullptr, false},
-    {"_Swap", "%%so<MenuItem>", nullptr, false},
-    {"_DisableEntirely", "%%", nullptr, false},
-    {"_SelfEnable", "%%", nullptr, false},
-    {"MenuItem", "%%sv", nullptr, true},
-};
-
-} // namespace
-
 const ClassTable* MenuItem::Lookup_()
 {
-    static const ClassTable* cls = [] {
-        ClassTable* c = NewClassTable("MenuItem", nullptr);
-        const bool classic = RuntimeForm() == FrameworkForm::Classic;
-        for (const SlotSpec& s : kSlots) {
-            if (classic ? s.currentOnly : s.classicOnly) continue;
-            std::string text;
-            if (classic) text = ClassicSlotText(s.name, s.types, "MenuItem");
-            c->methods.push_back({s.name, s.routine ? s.routine : asRoutine(&nothing), text});
-        }
-        return c;
-    }();
+    static const ClassTable* cls = DeclareClass({
+        .name = "MenuItem",
+        .members = {
+            Operation("Enable", "%%", &Enable),
+            Unsupported<"Close">("%%"),
+            Operation("Item", "%o<MenuItem>%i4", &ItemSlot),
+            Operation("Count", "%i4%", &CountSlot),
+            Operation("Child", "%o<MenuItem>%s", &ChildSlot),
+            Operation("Append", "%%o<MenuItem>", &AppendSlot),
+            Unsupported<"Insert">("%%i4o<MenuItem>"),
+            Unsupported<"Remove">("%%i4"),
+            Unsupported<"Remove">("%%o<MenuItem>"),
+            Unsupported<"Remove">("%%s"),
+            Unsupported<"_Lookup">("%o<MenuItem>%s"),
+            Unsupported<"_Lookup">("%o<MenuItem>%si4"),
+            Operation("MenuItem", "%%", &Constructor).constructs(),
+            Unsupported<"MenuItem">("%%sv").in(Forms::ClassicOnly),
+            Unsupported<"Constructor">("%%sv").in(Forms::CurrentOnly),
+            Unsupported<"PopUp">("%o<MenuItem>%"),
+            Unsupported<"PopUp">("%o<MenuItem>%i4i4"),
+            Unsupported<"_Swap">("%%so<MenuItem>"),
+            Unsupported<"_DisableEntirely">("%%"),
+            Unsupported<"_SelfEnable">("%%"),
+            Unsupported<"MenuItem">("%%sv").in(Forms::CurrentOnly),
+        },
+    });
     return cls;
 }
 
@@ -107,8 +83,10 @@ void MenuItem::choose_()
     callMethod<bool, Object*>(app.get(), ApplicationSlot::HandleMenuCommand, this);
 }
 
+// A new item is empty as it is made; the constructor adds nothing.
+void MenuItem::Constructor(Object*) {}
+
 void MenuItem::Enable(Object* self) { static_cast<MenuItem*>(self)->SetAutoEnable(true); }
-void MenuItem::CloseSlot(Object*) {}
 
 Object* MenuItem::ItemSlot(Object* self, std::int32_t index)
 {

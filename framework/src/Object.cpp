@@ -1,6 +1,7 @@
 #include "framework/Object.h"
 
 #include "framework/ClassTable.h"
+#include "TestHooks.h"
 
 namespace framework {
 
@@ -20,5 +21,11 @@ void Object::release() const
 }
 
 bool Object::isA(const ClassTable* cls) const { return class_ && class_->derivesFrom(cls); }
+
+Ref<Object> RuntimeNewObject(const ClassTable* cls)
+{
+    if (!cls || !cls->factory || cls->name == testHooks().failNewObjectOf) return nullptr;
+    return Ref<Object>::adopt(cls->factory(cls));
+}
 
 } // namespace framework

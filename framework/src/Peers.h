@@ -4,18 +4,14 @@
 #include <memory>
 
 #include "framework/String.h"
+#include "framework/Forward.h"
+#include "framework/Runtime.h"
 
 // The boundary between the model and its Qt peers. The model decides; a peer shows
 // the model's state when told to sync and reports the user's actions back into it.
 namespace framework {
 
-class Window;
-class StaticText;
-class PushButton;
 class TextEdit;
-class ImageWell;
-class Timer;
-class MenuBar;
 
 class WindowPeer {
 public:
@@ -24,7 +20,6 @@ public:
     virtual void* content() = 0;              // the parent of the window's top-level controls
     virtual void renderIcon() = 0;            // the face, at icon size, as the window's icon
     virtual void bringToFront() = 0;          // a shown window comes forward, restored if minimized
-    virtual void pressDefault(bool cancel) = 0;
 };
 
 class ControlPeer {
@@ -54,25 +49,20 @@ std::unique_ptr<TimerPeer> CreateTimerPeer(Timer& timer);
 namespace qt {
 void start(const char* programName);
 void stop();
-bool started();
 void runLoop();
 void exitLoop();
-bool openUrl(const String& url);
+void openUrl(const String& url);
+
 // Runs a callback from Qt, handing any exception to the unhandled-exception path.
 template <class F>
-void guarded(F&& f);
-} // namespace qt
-
-void ReportFromEventLoop_(std::exception_ptr error);
-
-template <class F>
-void qt::guarded(F&& f)
+void guarded(F&& f)
 {
     try {
         f();
     } catch (...) {
-        ReportFromEventLoop_(std::current_exception());
+        UnhandledException_(std::current_exception());
     }
 }
+} // namespace qt
 
 } // namespace framework

@@ -5,7 +5,6 @@
 #include "framework/ClassTable.h"
 #include "framework/Exceptions.h"
 #include "framework/Object.h"
-#include "framework/Runtime.h"
 
 namespace framework {
 

@@ -1,18 +1,18 @@
 #include "framework/PushButton.h"
 
-#include "framework/ClassTable.h"
 #include "Peers.h"
+#include "framework/ClassDeclaration.h"
 
 namespace framework {
 
 const ClassTable* PushButton::Lookup_()
 {
-    static const ClassTable* cls = [] {
-        ClassTable* c = NewClassTable("PushButton", RectControl::Lookup_());
-        c->factory = &PushButton::factory_;
-        c->ownProperties = kPushButtonOwnProperties;
-        return c;
-    }();
+    static const ClassTable* cls = DeclareClass({
+        .name = "PushButton",
+        .base = RectControl::Lookup_(),
+        .properties = kPushButtonOwnProperties,
+        .factory = &factory_,
+    });
     return cls;
 }
 

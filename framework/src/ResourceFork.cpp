@@ -1,9 +1,6 @@
 #include "framework/ResourceFork.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "framework/ClassTable.h"
 #include "framework/FolderItem.h"
@@ -14,7 +11,6 @@ namespace {
 
 constexpr std::uint32_t kPictureType = ResourceFork::fourCC("JPEG");
 constexpr std::size_t kHeaderSize = 16, kMapHeaderSize = 28, kTypeEntrySize = 8, kRefEntrySize = 12;
-constexpr std::uintmax_t kLargestFork = 64u << 20;
 
 // Reads big-endian numbers at checked positions; any read outside the file fails the parse.
 class Bytes {
@@ -99,12 +95,8 @@ Ref<ResourceFork> ResourceFork::parse(std::vector<std::uint8_t> bytes)
 
 Ref<ResourceFork> ResourceFork::open(const std::string& path)
 {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > kLargestFork) return nullptr;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    return parse(std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    const Ref<FolderItem> file = FolderItem::atPath_(path);
+    return file ? parse(file->bytes_()) : nullptr;
 }
 
 std::optional<std::span<const std::uint8_t>> ResourceFork::data(std::uint32_t type, std::int16_t id) const
@@ -118,16 +110,6 @@ Ref<Picture> ResourceFork::GetPicture(std::int16_t id) const
 {
     const auto bytes = data(kPictureType, id);
     return bytes ? Picture::decode(*bytes) : nullptr;
-}
-
-Ref<ResourceFork> appResourceForkGetter()
-{
-    Ref<FolderItem> exe = ApplicationFile_();
-    Ref<FolderItem> macos = exe ? exe->Parent() : nullptr;
-    Ref<FolderItem> contents = macos ? macos->Parent() : nullptr;
-    Ref<FolderItem> resources = contents ? contents->Child("Resources") : nullptr;
-    Ref<FolderItem> fork = resources ? resources->Child(exe->Name() + String(".rsrc")) : nullptr;
-    return fork ? ResourceFork::open(fork->path_()) : nullptr;
 }
 
 std::vector<std::uint8_t> WriteResourceFile(const std::vector<ResourceToWrite>& resources)

@@ -1,18 +1,18 @@
 #include "framework/StaticText.h"
 
-#include "framework/ClassTable.h"
 #include "Peers.h"
+#include "framework/ClassDeclaration.h"
 
 namespace framework {
 
 const ClassTable* StaticText::Lookup_()
 {
-    static const ClassTable* cls = [] {
-        ClassTable* c = NewClassTable("StaticText", RectControl::Lookup_());
-        c->factory = &StaticText::factory_;
-        c->ownProperties = kStaticTextOwnProperties;
-        return c;
-    }();
+    static const ClassTable* cls = DeclareClass({
+        .name = "StaticText",
+        .base = RectControl::Lookup_(),
+        .properties = kStaticTextOwnProperties,
+        .factory = &factory_,
+    });
     return cls;
 }
 

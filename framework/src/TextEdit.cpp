@@ -1,41 +1,11 @@
 #include "framework/TextEdit.h"
 
-#include "framework/ClassTable.h"
-#include "framework/EditField.h"
-#include "framework/TextArea.h"
 #include "Peers.h"
 
 namespace framework {
 
-const ClassTable* TextArea::Lookup_()
-{
-    static const ClassTable* cls = [] {
-        ClassTable* c = NewClassTable("TextArea", RectControl::Lookup_());
-        c->factory = &TextArea::factory_;
-        c->ownProperties = kTextAreaOwnProperties;
-        return c;
-    }();
-    return cls;
-}
-
-Object* TextArea::factory_(const ClassTable* cls) { return new TextArea(cls); }
-
-const ClassTable* EditField::Lookup_()
-{
-    static const ClassTable* cls = [] {
-        ClassTable* c = NewClassTable("EditField", RectControl::Lookup_());
-        c->factory = &EditField::factory_;
-        c->ownProperties = kEditFieldOwnProperties;
-        return c;
-    }();
-    return cls;
-}
-
-Object* EditField::factory_(const ClassTable* cls) { return new EditField(cls); }
-
 std::unique_ptr<ControlPeer> TextEdit::makePeer_() { return CreateTextEditPeer(*this); }
 
-void TextEdit::SetText(const String& text) { text_ = text; changed_(); }
 void TextEdit::SetTextUnit(std::uint8_t unit) { style_.unit = unit; changed_(); }
 
 namespace {

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "framework/ClassTable.h"
 #include "framework/Clock.h"
 #include "framework/Dispatch.h"
-#include "framework/Runtime.h"
 #include "Peers.h"
+#include "framework/ClassDeclaration.h"
 
 namespace framework {
 
 namespace {
-void noReceiver(Object*, Object*) {}
 
 // The first multiple of the period at or after `ms`.
 std::int64_t multipleFrom(std::int64_t ms, std::int32_t periodMs)
@@ -24,22 +22,17 @@ std::int64_t multipleFrom(std::int64_t ms, std::int32_t periodMs)
 
 const ClassTable* Timer::Lookup_()
 {
-    static const ClassTable* cls = [] {
-        ClassTable* c = NewClassTable("Timer", nullptr);
-        const bool classic = RuntimeForm() == FrameworkForm::Classic;
-        auto text = [classic](const char* t) { return classic ? std::string(t) : std::string(); };
-        c->methods = {
-            {"Reset", asRoutine(&Timer::Reset), text("Reset%%o<Timer>")},
-            {"addActionNotificationReceiver", asRoutine(&Timer::AddActionNotificationReceiver),
-             text("addActionNotificationReceiver%%o<Timer>o<actionNotificationReceiver>")},
-            {"removeActionNotificationReceiver", asRoutine(&Timer::RemoveActionNotificationReceiver),
-             text("removeActionNotificationReceiver%%o<Timer>o<actionNotificationReceiver>")},
-            {"_CallAction", asRoutine(&Timer::CallAction_), text("_CallAction%%o<Timer>")},
-        };
-        c->factory = &Timer::factory_;
-        c->ownProperties = kTimerOwnProperties;
-        return c;
-    }();
+    static const ClassTable* cls = DeclareClass({
+        .name = "Timer",
+        .members = {
+            Operation("Reset", "%%", &Reset),
+            Unsupported<"addActionNotificationReceiver">("%%o<actionNotificationReceiver>"),
+            Unsupported<"removeActionNotificationReceiver">("%%o<actionNotificationReceiver>"),
+            Operation("_CallAction", "%%", &CallAction_),
+        },
+        .properties = kTimerOwnProperties,
+        .factory = &factory_,
+    });
     return cls;
 }
 
@@ -86,7 +79,7 @@ void Timer::waitFor_(std::int64_t deadlineMs, std::int64_t nowMs)
 void Timer::stop_()
 {
     running_ = false;
-    if (peer_) peer_->stop();
+    peer_->stop();
 }
 
 void Timer::wake_(std::int64_t nowMs)
@@ -115,9 +108,6 @@ void Timer::Reset(Object* self)
     if (!self) RaiseNilObjectException();
     static_cast<Timer*>(self)->start_();
 }
-
-void Timer::AddActionNotificationReceiver(Object* self, Object* receiver) { noReceiver(self, receiver); }
-void Timer::RemoveActionNotificationReceiver(Object* self, Object* receiver) { noReceiver(self, receiver); }
 
 void Timer::CallAction_(Object* self)
 {

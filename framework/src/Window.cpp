@@ -1,107 +1,87 @@
 #include "framework/Window.h"
 
-#include <algorithm>
-
 #include "framework/Control.h"
 #include "framework/Dispatch.h"
 #include "framework/DockItem.h"
 #include "framework/Exceptions.h"
-#include "framework/Runtime.h"
-#include "framework/StaticText.h"
 #include "framework/Timer.h"
 #include "Peers.h"
-#include "WindowLists.h"
+#include "framework/ClassDeclaration.h"
+#include "framework/PaneChild.h"
+#include "framework/WindowLists.h"
 
 namespace framework {
 
 namespace {
 
-void nothing(Object*) {}
-
-// Window's operations in slot order, with the parameter types the classic form records.
-struct SlotSpec {
-    const char* name;
-    const char* types;   // result between percent signs, then the parameters after the window
-    Routine routine;
-};
-
-const SlotSpec kSlots[] = {
-    {"Show", "%%", asRoutine(&Window::Show)},
-    {"ShowWithin", "%%o<Window>", nullptr},
-    {"ShowModalWithin", "%%o<Window>", nullptr},
-    {"Hide", "%%", asRoutine(&Window::Hide)},
-    {"Close", "%%", asRoutine(&Window::Close)},
-    {"Refresh", "%%", asRoutine(&Window::Refresh)},
-    {"RefreshRect", "%%i4i4i4i4", nullptr},
-    {"ShowModal", "%%", nullptr},
-    {"NewDragItem", "%o<DragItem>%i4i4i4i4", nullptr},
-    {"AcceptTextDrop", "%%", nullptr},
-    {"AcceptPictureDrop", "%%", nullptr},
-    {"AcceptFileDrop", "%%s", nullptr},
-    {"AcceptMacDataDrop", "%%s", nullptr},
-    {"AcceptRawDataDrop", "%%s", nullptr},
-    {"Control", "%o<RectControl>%i4", nullptr},
-    {"SetFocus", "%%", nullptr},
-    {"DrawInto", "%%o<Graphics>i4i4", nullptr},
-    {"_DrawBackground", "%%o<Graphics>", nullptr},
-    {"UpdateNow", "%%", nullptr},
-    {"_AddControl", "%%so<Object>", asRoutine(&Window::AddControl_)},
-    {"_AddMenuHandler", "%%sp", nullptr},
-    {"Window", "%%", asRoutine(&Window::Constructor)},
-    {"Operator_Convert", "%o<Window>%", nullptr},
-    {"__New", "%o<Object>%p", asRoutine(&Window::New_)},
-    {"_Move", "%%i4i4", nullptr},
-    {"Maximize", "%%", nullptr},
-    {"Minimize", "%%", nullptr},
-    {"Restore", "%%", nullptr},
-    {"_Update", "%%", nullptr},
-    {"_CallMoved", "%%", nullptr},
-    {"_EnableMenuItems", "%%", nullptr},
-    {"_CallActivated", "%%", nullptr},
-    {"_CallDeactivated", "%%", nullptr},
-    {"_HandleMenuCommand", "%b%o<MenuItem>", nullptr},
-    {"_UnifiedClose", "%%", asRoutine(&Window::UnifiedClose_)},
-    {"_CallMouseDown", "%b%i4i4", nullptr},
-    {"_CallResized", "%%", nullptr},
-    {"_CallResizing", "%%", nullptr},
-    {"_RemoveControl", "%%o<RectControl>", nullptr},
-    {"_MouseEnter", "%%", nullptr},
-    {"_MouseExit", "%%", nullptr},
-    {"_MouseMove", "%%i4i4", nullptr},
-    {"_Paint", "%%o<Graphics>", nullptr},
-    {"_MouseWheel", "%b%i4i4i4i4", nullptr},
-    {"_KeyDown", "%b%s", nullptr},
-    {"__DependencyList", "%%", nullptr},
-    {"Constructor", "%%", asRoutine(&Window::Constructor)},
-    {"TrueWindow", "%o<Window>%", nullptr},
-    {"FocusNext", "%%", nullptr},
-    {"FocusPrevious", "%%", nullptr},
-};
+// Runs the method that the window's class binds to the event, if it binds one.
+template <class... A>
+void raiseEvent(Window* window, std::string_view event, A... args)
+{
+    if (const EventBinding* binding = window->classTable()->findEvent(event)) callMethod(window, binding->slot, args...);
+}
 
 } // namespace
 
-std::size_t WindowSlot::count() { return RuntimeForm() == FrameworkForm::Current ? CountCurrent : CountClassic; }
-
-std::size_t WindowSlot::constructor()
-{
-    return RuntimeForm() == FrameworkForm::Current ? Constructor : ClassicConstructor;
-}
-
 const ClassTable* Window::Lookup_()
 {
-    static const ClassTable* cls = [] {
-        ClassTable* c = NewClassTable("Window", nullptr);
-        const bool classic = RuntimeForm() == FrameworkForm::Classic;
-        for (std::size_t i = 0; i < WindowSlot::count(); ++i) {
-            const SlotSpec& s = kSlots[i];
-            Slot slot{s.name, s.routine ? s.routine : asRoutine(&nothing), ""};
-            if (classic) slot.text = ClassicSlotText(s.name, s.types, "Window");
-            c->methods.push_back(std::move(slot));
-        }
-        c->factory = &Window::factory_;
-        c->ownProperties = kWindowOwnProperties;
-        return c;
-    }();
+    static const ClassTable* cls = DeclareClass({
+        .name = "Window",
+        .members = {
+            Operation("Show", "%%", &Show),
+            Unsupported<"ShowWithin">("%%o<Window>"),
+            Unsupported<"ShowModalWithin">("%%o<Window>"),
+            Operation("Hide", "%%", &Hide),
+            Operation("Close", "%%", &Close),
+            Operation("Refresh", "%%", &Refresh),
+            Unsupported<"RefreshRect">("%%i4i4i4i4"),
+            Unsupported<"ShowModal">("%%"),
+            Unsupported<"NewDragItem">("%o<DragItem>%i4i4i4i4"),
+            Unsupported<"AcceptTextDrop">("%%"),
+            Unsupported<"AcceptPictureDrop">("%%"),
+            Unsupported<"AcceptFileDrop">("%%s"),
+            Unsupported<"AcceptMacDataDrop">("%%s"),
+            Unsupported<"AcceptRawDataDrop">("%%s"),
+            Unsupported<"Control">("%o<RectControl>%i4"),
+            Unsupported<"SetFocus">("%%"),
+            Unsupported<"DrawInto">("%%o<Graphics>i4i4"),
+            Unsupported<"_DrawBackground">("%%o<Graphics>"),
+            Unsupported<"UpdateNow">("%%"),
+            Operation("_AddControl", "%%so<Object>", &AddControl_),
+            Unsupported<"_AddMenuHandler">("%%sp"),
+            Operation("Window", "%%", &Constructor).constructs(),
+            Unsupported<"Operator_Convert">("%o<Window>%"),
+            Operation("__New", "%o<Object>%p", &New_),
+            Unsupported<"_Move">("%%i4i4"),
+            Unsupported<"Maximize">("%%"),
+            Unsupported<"Minimize">("%%"),
+            Unsupported<"Restore">("%%"),
+            Unsupported<"_Update">("%%"),
+            Unsupported<"_CallMoved">("%%"),
+            Unsupported<"_EnableMenuItems">("%%"),
+            Unsupported<"_CallActivated">("%%"),
+            Unsupported<"_CallDeactivated">("%%"),
+            Unsupported<"_HandleMenuCommand">("%b%o<MenuItem>"),
+            Operation("_UnifiedClose", "%%", &UnifiedClose_),
+            Unsupported<"_CallMouseDown">("%b%i4i4"),
+            Unsupported<"_CallResized">("%%"),
+            Unsupported<"_CallResizing">("%%"),
+            Unsupported<"_RemoveControl">("%%o<RectControl>"),
+            Unsupported<"_MouseEnter">("%%"),
+            Unsupported<"_MouseExit">("%%"),
+            Unsupported<"_MouseMove">("%%i4i4"),
+            Unsupported<"_Paint">("%%o<Graphics>"),
+            Unsupported<"_MouseWheel">("%b%i4i4i4i4"),
+            Unsupported<"_KeyDown">("%b%s"),
+            Unsupported<"__DependencyList">("%%"),
+            Operation("Constructor", "%%", &Constructor).constructs().in(Forms::CurrentOnly),
+            Unsupported<"TrueWindow">("%o<Window>%").in(Forms::CurrentOnly),
+            Unsupported<"FocusNext">("%%").in(Forms::CurrentOnly),
+            Unsupported<"FocusPrevious">("%%").in(Forms::CurrentOnly),
+        },
+        .properties = kWindowOwnProperties,
+        .factory = &factory_,
+    });
     return cls;
 }
 
@@ -130,7 +110,7 @@ void Window::SetVisible(bool visible)
     visible_ = visible;
     syncPeer_();
     // Showing a window the user has put behind others, or minimized, brings it to them.
-    if (visible && peer_) peer_->bringToFront();
+    if (visible) peer_->bringToFront();
 }
 
 void Window::SetTitle(const String& title)
@@ -138,9 +118,6 @@ void Window::SetTitle(const String& title)
     title_ = title;
     syncPeer_();
 }
-
-void Window::SetWidth(std::int32_t w) { width_ = w; syncPeer_(); }
-void Window::SetHeight(std::int32_t h) { height_ = h; syncPeer_(); }
 
 Ref<DockItem> Window::DockItem_() const { return dockItem_; }
 
@@ -157,6 +134,8 @@ Ref<Object> Window::controlByName(const String& name) const
     return nullptr;
 }
 
+Ref<Object> RuntimeWindowControlByName(Window* window, const String& name) { return NotNil(window)->controlByName(name); }
+
 void Window::Show(Object* self) { static_cast<Window*>(self)->SetVisible(true); }
 void Window::Hide(Object* self) { static_cast<Window*>(self)->SetVisible(false); }
 void Window::Close(Object* self) { callMethod<void>(self, WindowSlot::UnifiedClose); }
@@ -164,13 +143,11 @@ void Window::Refresh(Object* self) { static_cast<Window*>(self)->syncPeer_(); }
 
 Object* Window::New_(Object* self, const ClassTable* cls)
 {
-    if (!self) RaiseNilObjectException();
-    Ref<Object> control = RuntimeNewObject(cls);
-    if (!control) RaiseNilObjectException();
-    // A timer learns its window now, through its pane-child interface, before it can fire.
-    if (const InterfaceEntry* pane = control->classTable()->findInterface(kPaneChildInterface))
-        callRoutine<void, Object*>(pane->routines.at(PaneChildOp::SetWindow).routine, control.get(), self);
-    if (control->isA(Control::Lookup_())) static_cast<Control*>(control.get())->attach_(static_cast<Window*>(self));
+    auto* w = static_cast<Window*>(NotNil(self));
+    Ref<Object> control = NotNil(RuntimeNewObject(cls));
+    // A timer learns its window now, before it can fire.
+    SetPaneChildWindow_(control.get(), w);
+    if (control->isA(Control::Lookup_())) static_cast<Control*>(control.get())->attach_(w);
     return control.leak();
 }
 
@@ -187,18 +164,14 @@ void Window::Constructor(Object* self)
     const Ref<Window> keep(w);
     EnterWindow_(w);
     try {
-        RaiseWindowEvent_(w, "Layout");
-        RaiseWindowEvent_(w, "CreateControls");
-        if (RuntimeForm() == FrameworkForm::Classic) RaiseWindowEvent_(w, "AddMenuHandlers");
-        RaiseWindowEvent_(w, "Open");
+        raiseEvent(w, "Layout");
+        raiseEvent(w, "CreateControls");
+        if (RuntimeForm() == FrameworkForm::Classic) raiseEvent(w, "AddMenuHandlers", self);
+        raiseEvent(w, "Open");
     } catch (...) {
         // A window whose building failed is half made: it leaves the lists, so the next
         // call of its accessor builds it afresh instead of showing the broken one.
-        w->closed_ = true;
-        w->disposeControls_();
-        w->visible_ = false;
-        w->syncPeer_();
-        LeaveWindow_(w);
+        w->takeDown_();
         throw;
     }
     if (RuntimeForm() == FrameworkForm::Current) w->contentsChanged_ = false;
@@ -214,11 +187,17 @@ void Window::UnifiedClose_(Object* self)
     if (const EventBinding* cancel = w->classTable()->findEvent("CancelClose"))
         if (callMethod<bool, bool>(w, cancel->slot, false)) return;
     w->closed_ = true;
-    RaiseWindowEvent_(w, "Close");
-    w->disposeControls_();
-    w->visible_ = false;
-    w->syncPeer_();
-    LeaveWindow_(w);
+    raiseEvent(w, "Close");
+    w->takeDown_();
+}
+
+void Window::takeDown_()
+{
+    closed_ = true;
+    visible_ = false;
+    syncPeer_();
+    disposeControls_();
+    LeaveWindow_(this);
 }
 
 void Window::disposeControls_()
@@ -227,8 +206,7 @@ void Window::disposeControls_()
     controls_.clear();
     for (auto& entry : controls) {
         Object* c = entry.control.get();
-        if (const InterfaceEntry* pane = c->classTable()->findInterface(kPaneChildInterface))
-            callRoutine<void, Object*>(pane->routines.at(PaneChildOp::SetWindow).routine, c, nullptr);
+        SetPaneChildWindow_(c, nullptr);
         if (c->isA(Timer::Lookup_())) static_cast<Timer*>(c)->stop_();
         if (c->isA(Control::Lookup_())) static_cast<Control*>(c)->detach_();
     }

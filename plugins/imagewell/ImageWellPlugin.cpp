@@ -5,9 +5,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
-#include <QVBoxLayout>
 
-#include "../../framework/qt/ImageWellPlugin.h"
+#include "PluginEntryPoints.h"
 
 namespace {
 
@@ -22,7 +21,6 @@ public:
         setLineWidth(1);
         picture_ = new QLabel(this);
         picture_->setAlignment(Qt::AlignCenter);
-        picture_->setObjectName("picture");
     }
 
     void setImage(const QImage* image)
@@ -65,12 +63,8 @@ private:
     QImage image_;
 };
 
-void* create(void* parent)
-{
-    auto* well = new PictureWell;
-    if (parent) well->setParent(static_cast<QWidget*>(parent));
-    return new QPointer<PictureWell>(well);
-}
+// The handle outlives a well that was deleted along with its window.
+void* create() { return new QPointer<PictureWell>(new PictureWell); }
 
 PictureWell* get(void* handle) { return static_cast<QPointer<PictureWell>*>(handle)->data(); }
 
@@ -88,33 +82,20 @@ void setImage(void* handle, const void* image)
     if (PictureWell* well = get(handle)) well->setImage(static_cast<const QImage*>(image));
 }
 
-void place(void* handle, void* parent, int x, int y, int w, int h, int visible, int enabled)
-{
-    PictureWell* well = get(handle);
-    if (!well) return;
-    auto* p = static_cast<QWidget*>(parent);
-    if (well->parentWidget() != p) well->setParent(p);
-    well->setGeometry(x, y, w, h);
-    well->setEnabled(enabled != 0);
-    well->setVisible(visible != 0);
-    well->lower();   // a well is the frame behind the controls placed inside it
-}
-
-void* content(void* handle) { return get(handle); }
+void* widget(void* handle) { return static_cast<QWidget*>(get(handle)); }
 
 template <class F>
 void (*routine(F* f))() { return reinterpret_cast<void (*)()>(f); }
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const PluginEntryPoint* TalvaroPluginEntryPoints()
+const PluginEntryPoint* TalvaroPluginEntryPoints()
 {
     static const PluginEntryPoint rows[] = {
         {"ImageWell.Constructor", routine(&create)},
         {"ImageWell.Destructor", routine(&destroy)},
         {"ImageWell.Image.Set", routine(&setImage)},
-        {"ImageWell.Place", routine(&place)},
-        {"ImageWell.Content", routine(&content)},
+        {"ImageWell.Widget", routine(&widget)},
         {nullptr, nullptr},
     };
     return rows;

@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "app/MenuBar1.h"
-#include "app/Release.h"
+#include "common/Release.h"
 #include "app/Talvaro.h"
 #include "framework/Application.h"
 #include "framework/ClassTable.h"
 #include "framework/MenuBar.h"
 #include "framework/Runtime.h"
+#include "framework/Introspection.h"
 
 using namespace framework;
 
@@ -40,8 +41,8 @@ TEST(TalvaroClass, OwnHandlersFollowTheInheritedApplicationSlots)
     ASSERT_EQ(SlotNames(cls), expected);
     for (std::size_t i = 0; i < ApplicationSlot::Count; ++i)
         EXPECT_EQ(cls->methods[i].routine, Application::Lookup_()->methods[i].routine) << expected[i];
-    EXPECT_EQ(Talvaro::AboutAboutTalvaroSlot(), ApplicationSlot::Count);
-    EXPECT_EQ(Talvaro::AboutTamsekWebPageSlot(), ApplicationSlot::Count + 1);
+    EXPECT_EQ(Talvaro::Lookup_()->slotOf(&Talvaro::AboutAboutTalvaro_Action_), ApplicationSlot::Count);
+    EXPECT_EQ(Talvaro::Lookup_()->slotOf(&Talvaro::AboutTamsekWebPage_Action_), ApplicationSlot::Count + 1);
     EXPECT_EQ(cls->methods[17].routine, asRoutine(&Talvaro::AboutAboutTalvaro_Action_));
     EXPECT_EQ(cls->methods[18].routine, asRoutine(&Talvaro::AboutTamsekWebPage_Action_));
     EXPECT_TRUE(cls->events.empty());

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/BuildSettings.h"
+#include "common/BuildSettings.h"
 #include "app/MenuBar1.h"
-#include "app/Release.h"
+#include "common/Release.h"
 #include "app/Startup.h"
 #include "app/Talvaro.h"
 #include "framework/Application.h"
@@ -15,6 +15,8 @@
 #include "framework/Testing.h"
 #include "framework/Window.h"
 #include "support/Fixtures.h"
+#include "common/App.h"
+#include "framework/WindowLists.h"
 
 using namespace framework;
 using testsupport::str;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MenuBar1.h"
-#include "app/Release.h"
+#include "common/Release.h"
 #include "app/Startup.h"
 #include "app/Talvaro.h"
 #include "framework/Application.h"
@@ -14,6 +14,8 @@
 #include "framework/Window.h"
 #include "support/Fixtures.h"
 #include "windows/ClockWindow.h"
+#include "common/App.h"
+#include "framework/WindowLists.h"
 
 using namespace framework;
 
@@ -101,7 +103,7 @@ TEST_F(StartupSteps, SubclassOverrideIsTheHandlerBound)
 {
     static const ClassTable* subclass = [] {
         ClassTable* cls = NewClassTable("TalvaroWithOwnWebPage", Talvaro::Lookup_());
-        cls->methods[Talvaro::AboutTamsekWebPageSlot()].routine = asRoutine(&OverridingWebPageHandler);
+        cls->methods[Talvaro::Lookup_()->slotOf(&Talvaro::AboutTamsekWebPage_Action_)].routine = asRoutine(&OverridingWebPageHandler);
         return cls;
     }();
     const Ref<Object> app = RuntimeNewObject(subclass);

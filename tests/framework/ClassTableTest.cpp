@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Release.h"
+#include "common/Release.h"
 #include "framework/ClassTable.h"
 #include "framework/Dispatch.h"
 #include "framework/Exceptions.h"
@@ -15,6 +15,11 @@
 #include "framework/Timer.h"
 #include "framework/Window.h"
 #include "support/Fixtures.h"
+#include "framework/PaneChild.h"
+#include "framework/ControlEvents.h"
+#include "framework/ClassDeclaration.h"
+#include "framework/Application.h"
+#include "framework/MenuBar.h"
 
 using namespace framework;
 
@@ -35,7 +40,7 @@ Ref<T> newObject(const ClassTable* cls)
 TEST(ClassTables, NewClassTableCopiesTheBasesSlots)
 {
     const ClassTable* timer = Timer::Lookup_();
-    ClassTable* derived = NewClassTable("Test.Copy", timer);
+    static ClassTable* derived = NewClassTable("Test.Copy", timer);
     EXPECT_EQ(derived->name, "Test.Copy");
     EXPECT_EQ(derived->base, timer);
     EXPECT_EQ(derived->factory, timer->factory);
@@ -47,7 +52,8 @@ TEST(ClassTables, NewClassTableCopiesTheBasesSlots)
         EXPECT_EQ(derived->methods[i].text, timer->methods[i].text);
     }
     // A copy, not a share; and the finaliser is not copied, since release walks the bases.
-    EXPECT_EQ(AddMethod(derived, "Extra", asRoutine(&record)), timer->methods.size());
+    derived->methods.push_back({"Extra", asRoutine(&record), ""});
+    EXPECT_EQ(derived->slotOf(&record), timer->methods.size());
     EXPECT_EQ(timer->methods.size(), std::size_t(TimerSlot::Count));
     EXPECT_EQ(derived->finaliser, nullptr);
     EXPECT_EQ(derived->slotIndex("Extra"), timer->methods.size());
@@ -103,16 +109,16 @@ TEST(ClassTables, EventsAndInterfacesAreFoundOwnTableFirstThenTheBases)
 {
     static const ClassTable* base = [] {
         ClassTable* c = NewClassTable("Test.EventBase", Timer::Lookup_());
-        BindEvent(c, "Action", 4);
-        BindEvent(c, "Open", 5);
-        c->interfaces.push_back({kPaneChildInterface, {}});
-        c->interfaces.push_back({kActionSourceInterface, {}});
+        c->events.push_back({"Action", 4});
+        c->events.push_back({"Open", 5});
+        c->interfaces.push_back({std::string(kPaneChildInterface), {}});
+        c->interfaces.push_back({std::string(kActionSourceInterface), {}});
         return c;
     }();
     static const ClassTable* derived = [] {
         ClassTable* c = NewClassTable("Test.EventDerived", base);
-        BindEvent(c, "Open", 6);
-        c->interfaces.push_back({kActionSourceInterface, {{"own", nullptr, ""}}});
+        c->events.push_back({"Open", 6});
+        c->interfaces.push_back({std::string(kActionSourceInterface), {{"own", nullptr, ""}}});
         return c;
     }();
     ASSERT_TRUE(derived->findEvent("Open"));
@@ -199,17 +205,19 @@ class PaneTimer : public Timer {
 public:
     static const ClassTable* Lookup_()
     {
-        static const ClassTable* cls = [] {
-            ClassTable* c = NewClassTable("Test.PaneTimer", Timer::Lookup_());
-            c->factory = [](const ClassTable* t) -> Object* { return new PaneTimer(t); };
-            c->finaliser = [](Object* self) { static_cast<PaneTimer*>(self)->owner = nullptr; };
-            const std::size_t set = AddMethod(c, "_SetWindow", asRoutine(&setWindow));
-            const std::size_t get = AddMethod(c, "Window", asRoutine(&window));
-            const std::size_t idx = AddMethod(c, "_Index", asRoutine(&index));
-            const std::size_t setIdx = AddMethod(c, "_SetIndex", asRoutine(&setIndex));
-            c->interfaces.push_back({kPaneChildInterface, {c->methods[set], c->methods[get], c->methods[idx], c->methods[setIdx]}});
-            return c;
-        }();
+        static const ClassTable* cls = DeclareClass({
+            .name = "Test.PaneTimer",
+            .base = Timer::Lookup_(),
+            .members = {
+                Method("_SetWindow", "%%o<Window>", &setWindow),
+                Method("Window", "%o<Window>%", &window),
+                Method("_Index", "%i4%", &index),
+                Method("_SetIndex", "%%i4", &setIndex),
+            },
+            .interfaces = {{kPaneChildInterface, kPaneChildOperations}},
+            .factory = [](const ClassTable* t) -> Object* { return new PaneTimer(t); },
+            .finaliser = [](Object* self) { static_cast<PaneTimer*>(self)->owner = nullptr; },
+        });
         return cls;
     }
     static void setWindow(Object* self, Object* w) { static_cast<PaneTimer*>(self)->owner = Ref<Window>(static_cast<Window*>(w)); }
@@ -280,10 +288,9 @@ TEST_F(SwapSelfAndMe, WindowRunsOnItselfAndNilIsAnError)
 TEST(WindowTable, SlotsOfTheRunningForm)
 {
     const ClassTable* window = Window::Lookup_();
-    EXPECT_EQ(WindowSlot::count(), kCurrent ? 50u : 46u);
-    ASSERT_EQ(window->methods.size(), WindowSlot::count());
-    EXPECT_EQ(WindowSlot::constructor(), kCurrent ? WindowSlot::Constructor : WindowSlot::ClassicConstructor);
-    const Slot& constructor = window->methods[WindowSlot::constructor()];
+    ASSERT_EQ(window->methods.size(), kCurrent ? 50u : 46u);
+    ASSERT_EQ(window->constructorSlot, kCurrent ? WindowSlot::Constructor : WindowSlot::ClassicConstructor);
+    const Slot& constructor = window->methods[*window->constructorSlot];
     EXPECT_EQ(constructor.name, kCurrent ? "Constructor" : "Window");
     EXPECT_EQ(constructor.routine, asRoutine(&Window::Constructor));
 
@@ -311,6 +318,36 @@ TEST(WindowTable, SlotsOfTheRunningForm)
     if (kCurrent) {
         EXPECT_EQ(window->methods.back().name, "FocusPrevious");
     }
+}
+
+TEST(UnsupportedOperations, RaiseNamingTheClassAndTheOperation)
+{
+    static const ClassTable* ownWindow = NewClassTable("Test.OwnWindow", Window::Lookup_());
+    const struct {
+        const ClassTable* cls;
+        const char* operation;
+        const char* named;
+    } rows[] = {
+        {Window::Lookup_(), "Minimize", "Window.Minimize"},
+        {ownWindow, "ShowModal", "Window.ShowModal"},
+        {Application::Lookup_(), "AddTrayItem", "Application.AddTrayItem"},
+        {MenuBar::Lookup_(), "Insert", "MenuItem.Insert"},
+        {MenuBar::Lookup_(), "Close", "MenuItem.Close"},
+        {MenuBar::Lookup_(), "_InstallClone", "MenuBar._InstallClone"},
+        {Timer::Lookup_(), "addActionNotificationReceiver", "Timer.addActionNotificationReceiver"},
+        {Timer::Lookup_(), "removeActionNotificationReceiver", "Timer.removeActionNotificationReceiver"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.named);
+        try {
+            callMethod(newObject(r.cls).get(), r.cls->slotIndex(r.operation).value());
+            ADD_FAILURE() << "no exception";
+        } catch (const UnsupportedOperationException& e) {
+            EXPECT_TRUE(std::string_view(e.what()).starts_with(r.named)) << e.what();
+        }
+    }
+    // A constructor with nothing to do is no pretence.
+    for (const ClassTable* cls : {MenuBar::Lookup_(), StaticText::Lookup_()}) EXPECT_NO_THROW(callConstructor(newObject(cls).get()));
 }
 
 class WindowDispatch : public testsupport::RuntimeTest {};

@@ -8,6 +8,7 @@
 #include "framework/Runtime.h"
 #include "framework/Timer.h"
 #include "support/Fixtures.h"
+#include "framework/ShowURL.h"
 
 using namespace framework;
 

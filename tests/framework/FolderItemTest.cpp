@@ -8,6 +8,7 @@
 #include "framework/Picture.h"
 #include "framework/Testing.h"
 #include "TestFiles.h"
+#include "framework/Bundle.h"
 
 using namespace framework;
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Release.h"
+#include "common/Release.h"
 #include "framework/ClassTable.h"
 #include "framework/Exceptions.h"
 #include "framework/PropertyList.h"

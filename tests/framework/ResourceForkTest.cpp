@@ -10,6 +10,7 @@
 #include "framework/ResourceFork.h"
 #include "framework/Testing.h"
 #include "TestFiles.h"
+#include "framework/Bundle.h"
 
 using namespace framework;
 using fwtest::Bytes;

@@ -13,6 +13,7 @@
 #include "framework/Testing.h"
 #include "framework/Timer.h"
 #include "support/Fixtures.h"
+#include "framework/ControlEvents.h"
 
 using namespace framework;
 using testsupport::FakeClock;

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Release.h"
+#include "common/Release.h"
 #include "app/Startup.h"
 #include "app/Talvaro.h"
 #include "framework/Application.h"
@@ -20,6 +20,8 @@
 #include "support/Fixtures.h"
 #include "support/TempBundle.h"
 #include "windows/AboutWindow.h"
+#include "common/App.h"
+#include "framework/WindowLists.h"
 
 using namespace framework;
 using testsupport::JpegBytes;
@@ -36,7 +38,7 @@ protected:
     void SetUp() override
     {
         RuntimeTest::SetUp();
-        SetApplicationVersion_(1, 2, 0);
+        framework::testing::SetApplicationVersion(1, 2, 0);
         Quorvel2::permapic_Exit_();
         Startup::NewAppInstance_();
     }

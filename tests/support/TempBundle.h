@@ -11,7 +11,7 @@
 #include <QByteArray>
 #include <QImage>
 
-#include "app/Release.h"
+#include "common/Release.h"
 #include "framework/ResourceFork.h"
 #include "framework/Testing.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Release.h"
+#include "common/Release.h"
 #include "app/Startup.h"
 #include "framework/Runtime.h"
 #include "framework/Testing.h"

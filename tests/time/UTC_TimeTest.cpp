@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Release.h"
+#include "common/Release.h"
 #include "support/Fixtures.h"
 #include "time/UTC_Time.h"
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/BuildSettings.h"
-#include "app/Release.h"
+#include "common/BuildSettings.h"
+#include "common/Release.h"
 #include "windows/AboutText.h"
 #include "windows/AboutWindowLayout.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Release.h"
+#include "common/Release.h"
 #include "windows/AboutText.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "framework/Runtime.h"
 #include "support/Fixtures.h"
 #include "support/TempBundle.h"
+#include "framework/Application.h"
 
 using namespace framework;
 

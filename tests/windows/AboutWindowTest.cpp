@@ -18,8 +18,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/BuildSettings.h"
-#include "app/Release.h"
+#include "common/BuildSettings.h"
+#include "common/Release.h"
 #include "app/Startup.h"
 #include "app/Talvaro.h"
 #include "framework/Application.h"
@@ -39,6 +39,8 @@
 #include "windows/AboutText.h"
 #include "windows/AboutWindow.h"
 #include "windows/ClockWindow.h"
+#include "common/App.h"
+#include "framework/WindowLists.h"
 
 using namespace framework;
 using testsupport::str;
@@ -141,7 +143,7 @@ protected:
     void SetUp() override
     {
         RuntimeTest::SetUp();
-        SetApplicationVersion_(1, 2, 0);
+        framework::testing::SetApplicationVersion(1, 2, 0);
         Quorvel2::permapic_Exit_();
         if constexpr (!kRelease12) bundle.writeFork({});
         Startup::NewAppInstance_();
@@ -373,7 +375,7 @@ TEST_F(AboutWindowTest, TitleShowsTheVersionNumbersWhole)
     const VersionRow rows[] = {{1, 2, 0, "1.2.0"}, {12, 0, 7, "12.0.7"}, {0, 0, 0, "0.0.0"}, {3, 10, 2048, "3.10.2048"}};
     for (const VersionRow& row : rows) {
         SCOPED_TRACE(row.shown);
-        SetApplicationVersion_(row.major, row.minor, row.bug);
+        framework::testing::SetApplicationVersion(row.major, row.minor, row.bug);
         const Ref<Window> window = Command();
         ASSERT_TRUE(window);
         EXPECT_EQ(str(window->Title()), ExpectedTitle(row.shown));

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Release.h"
+#include "common/Release.h"
 #include "framework/ClassTable.h"
 #include "framework/Dispatch.h"
 #include "framework/Exceptions.h"
@@ -13,6 +13,7 @@
 #include "framework/Window.h"
 #include "support/Fixtures.h"
 #include "windows/ClockWindowTimers.h"
+#include "framework/PaneChild.h"
 
 using namespace framework;
 
@@ -69,13 +70,13 @@ TYPED_TEST(ClockTimer, ClassTableIsBuiltOnce)
     const Routine own[] = {asRoutine(&T::SetWindow_), asRoutine(&T::Window), asRoutine(&T::Index_),
                            asRoutine(&T::SetIndex_), asRoutine(&T::Constructor)};
     for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(cls->methods[TimerSlot::Count + i].routine, own[i]);
-    EXPECT_EQ(ClockWindow::kTimerConstructorSlot, 8u);
+    EXPECT_EQ(cls->constructorSlot, 8u);
 
     ASSERT_EQ(cls->interfaces.size(), 2u);
     EXPECT_EQ(cls->interfaces[0].name, kActionSourceInterface);
     ASSERT_EQ(cls->interfaces[0].routines.size(), 2u);
-    EXPECT_EQ(cls->interfaces[0].routines[0].routine, asRoutine(&Timer::AddActionNotificationReceiver));
-    EXPECT_EQ(cls->interfaces[0].routines[1].routine, asRoutine(&Timer::RemoveActionNotificationReceiver));
+    EXPECT_EQ(cls->interfaces[0].routines[0].routine, Timer::Lookup_()->methods[TimerSlot::AddActionNotificationReceiver].routine);
+    EXPECT_EQ(cls->interfaces[0].routines[1].routine, Timer::Lookup_()->methods[TimerSlot::RemoveActionNotificationReceiver].routine);
     EXPECT_EQ(cls->interfaces[1].name, kPaneChildInterface);
     ASSERT_EQ(cls->interfaces[1].routines.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(cls->interfaces[1].routines[i].routine, own[i]);
@@ -247,7 +248,7 @@ TYPED_TEST(ClockTimer, ConstructorChangesNothing)
     this->setIndex(-7);
     const std::int32_t mode = this->timer->Mode(), period = this->timer->Period();
 
-    callMethod<void>(this->timer, ClockWindow::kTimerConstructorSlot);
+    callConstructor(this->timer);
 
     EXPECT_EQ(this->index(), -7);
     EXPECT_EQ(this->timer->ownerWindow.get(), window.get());

@@ -4,15 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Release.h"
+#include "common/Release.h"
 #include "framework/ClassTable.h"
-#include "framework/Controls.h"
+#include "framework/NamedControl.h"
 #include "framework/ImageWell.h"
 #include "framework/StaticText.h"
 #include "framework/Timer.h"
 #include "framework/Runtime.h"
 #include "framework/Window.h"
 #include "windows/ClockWindow.h"
+#include "framework/Introspection.h"
 
 using namespace framework;
 using CW = ClockWindow::ClockWindow;
@@ -63,8 +64,8 @@ TEST(ClockWindowClass, OwnSlotsFollowTheInheritedWindowSlots)
         EXPECT_EQ(cls->methods[kInherited + i].name, own[i].first);
         EXPECT_EQ(cls->methods[kInherited + i].routine, own[i].second);
     }
-    EXPECT_EQ(CW::slotOf(&CW::Timer1_Action), kInherited + 3);
-    EXPECT_EQ(CW::slotOf(&CW::Event_Close), cls->methods.size() - 1);
+    EXPECT_EQ(CW::Lookup_()->slotOf(&CW::Timer1_Action), kInherited + 3);
+    EXPECT_EQ(CW::Lookup_()->slotOf(&CW::Event_Close), cls->methods.size() - 1);
     EXPECT_EQ(CW::Lookup_(), cls);
 }
 
@@ -100,12 +101,12 @@ TEST(ClockWindowClass, MetadataOrSlotTextsByRelease)
             {"Layout", MemberKind::Method, "%%", asRoutine(&CW::Layout), false, invokeMethod},
             {"CreateControls", MemberKind::Method, "%%", asRoutine(&CW::CreateControls), false, invokeMethod},
             {"_CreateControls0", MemberKind::Method, "%%", asRoutine(&CW::CreateControls0_), true, invokeMethod},
-            {"Timer1", MemberKind::Control, "%o<Timer>%s", byName, false, asRoutine(&InvokeControlAs<Timer>)},
-            {"ImageWell1", MemberKind::Control, "%o<ImageWell>%s", byName, false, asRoutine(&InvokeControlAs<ImageWell>)},
-            {"Time_text", MemberKind::Control, "%o<StaticText>%s", byName, false, asRoutine(&InvokeControlAs<StaticText>)},
-            {"ImageWell2", MemberKind::Control, "%o<ImageWell>%s", byName, false, asRoutine(&InvokeControlAs<ImageWell>)},
-            {"Date_text", MemberKind::Control, "%o<StaticText>%s", byName, false, asRoutine(&InvokeControlAs<StaticText>)},
-            {"Timer2", MemberKind::Control, "%o<Timer>%s", byName, false, asRoutine(&InvokeControlAs<Timer>)},
+            {"Timer1", MemberKind::Control, "%o<Timer>%s", byName, false, asRoutine(&Introspection::InvokeControlAs<Timer>)},
+            {"ImageWell1", MemberKind::Control, "%o<ImageWell>%s", byName, false, asRoutine(&Introspection::InvokeControlAs<ImageWell>)},
+            {"Time_text", MemberKind::Control, "%o<StaticText>%s", byName, false, asRoutine(&Introspection::InvokeControlAs<StaticText>)},
+            {"ImageWell2", MemberKind::Control, "%o<ImageWell>%s", byName, false, asRoutine(&Introspection::InvokeControlAs<ImageWell>)},
+            {"Date_text", MemberKind::Control, "%o<StaticText>%s", byName, false, asRoutine(&Introspection::InvokeControlAs<StaticText>)},
+            {"Timer2", MemberKind::Control, "%o<Timer>%s", byName, false, asRoutine(&Introspection::InvokeControlAs<Timer>)},
             {"Timer1_Action", MemberKind::Method, "%%", asRoutine(&CW::Timer1_Action), false, invokeMethod},
             {"Timer2_Action", MemberKind::Method, "%%", asRoutine(&CW::Timer2_Action), false, invokeMethod},
             {"Event_Close", MemberKind::Method, "%%", asRoutine(&CW::Event_Close), false, invokeMethod},

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Release.h"
-#include "framework/Controls.h"
+#include "common/Release.h"
+#include "framework/NamedControl.h"
 #include "framework/Delegate.h"
 #include "framework/Dispatch.h"
 #include "framework/DockItem.h"
@@ -17,6 +17,8 @@
 #include "support/Fixtures.h"
 #include "windows/ClockWindow.h"
 #include "windows/ClockWindowTimers.h"
+#include "framework/WindowLists.h"
+#include "windows/ActionHandler.h"
 
 using namespace framework;
 using testsupport::FakeClock;
@@ -40,6 +42,12 @@ void Fire(const Ref<Window>& window, const char* timerName)
 }
 
 std::uint64_t TileRenders(const Ref<Window>& window) { return window->DockItem_()->renders_(); }
+
+EventHandler TickHandler()
+{
+    using CW = ClockWindow::ClockWindow;
+    return ActionHandler(CW::Lookup_()->slotOf(&CW::Timer1_Action), &ClockWindow::Delegate::IM_Invoke);
+}
 
 class ClockTick : public testsupport::RuntimeTest {
 protected:
@@ -127,9 +135,8 @@ TEST_F(ClockTick, Timer2RedrawsTheTileOnlyWhenTheFaceChanged)
 
 TEST_F(ClockTick, BindingAControlAsAClassItIsNotRaises)
 {
-    EXPECT_THROW(BindControlEvent(window.get(), "Time_text", Timer::Lookup_(), "Action", WindowSlot::Show,
-                                  asRoutine(&framework::Delegate::IM_Invoke), "(  )"),
-                 NilObjectException);
+    EXPECT_NO_THROW(NamedControl<Timer>(window.get(), "Timer2").bind("Action", TickHandler()));
+    EXPECT_THROW(NamedControl<Timer>(window.get(), "Time_text").bind("Action", TickHandler()), NilObjectException);
 }
 
 // A clock window whose build leaves out one label, so every tick meets a missing control.
@@ -137,21 +144,16 @@ const char* leftOut = nullptr;
 
 void CreateControlsLeavingOneOut(Object* self)
 {
-    auto* window = static_cast<Window*>(self);
-    CreateControl(window, ClockWindow::Timer1::Lookup_(), "Timer1", ClockWindow::kTimerConstructorSlot);
-    BindControlEvent(window, "Timer1", Timer::Lookup_(), "Action",
-                     ClockWindow::ClockWindow::slotOf(&ClockWindow::ClockWindow::Timer1_Action),
-                     kRelease12 ? asRoutine(&framework::Delegate::IM_Invoke) : asRoutine(&ClockWindow::Delegate::IM_Invoke),
-                     kRelease12 ? "(  )" : "( ");
+    NewControl<ClockWindow::Timer1, Timer>(self, "Timer1").bind("Action", TickHandler());
     for (const char* label : {"Time_text", "Date_text"})
-        if (std::string(label) != leftOut) CreateControl(window, StaticText::Lookup_(), label, ControlSlot::Constructor);
+        if (std::string(label) != leftOut) NewControl<StaticText>(self, label);
 }
 
 const ClassTable* ClockWindowLeavingOneOut()
 {
     static const ClassTable* cls = [] {
         ClassTable* c = NewClassTable(ClockWindow::ClockWindow::kClassName, ClockWindow::ClockWindow::Lookup_());
-        c->methods[ClockWindow::ClockWindow::slotOf(&ClockWindow::ClockWindow::CreateControls0_)].routine =
+        c->methods[ClockWindow::ClockWindow::Lookup_()->slotOf(&ClockWindow::ClockWindow::CreateControls0_)].routine =
             asRoutine(&CreateControlsLeavingOneOut);
         return c;
     }();
@@ -172,7 +174,7 @@ TEST_P(MissingLabel, EveryTickRaisesAndTheWindowStaysHidden)
 {
     leftOut = GetParam().label;
     const Ref<Object> built = RuntimeNewObject(ClockWindowLeavingOneOut());
-    callMethod<void>(built.get(), WindowSlot::constructor());
+    callConstructor(built.get());
     const Ref<Window> window = RuntimeCheckCast<Window>(built, ClockWindow::ClockWindow::Lookup_());
     ASSERT_TRUE(window);
     ASSERT_EQ(ClockWindow::ImplicitInstance().get(), window.get());

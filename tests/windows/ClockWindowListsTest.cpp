@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Release.h"
+#include "common/Release.h"
 #include "windows/ClockWindowLayout.h"
 
 namespace Lists = ClockWindow::Lists;

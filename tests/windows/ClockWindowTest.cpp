@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Release.h"
+#include "common/Release.h"
 #include "framework/Dispatch.h"
 #include "framework/ImageWell.h"
 #include "framework/Runtime.h"
@@ -15,6 +15,9 @@
 #include "support/Fixtures.h"
 #include "windows/ClockWindow.h"
 #include "windows/ClockWindowTimers.h"
+#include "framework/WindowLists.h"
+#include "framework/PaneChild.h"
+#include "framework/ControlEvents.h"
 
 using namespace framework;
 using testsupport::str;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/BuildSettings.h"
+#include "common/BuildSettings.h"
 #include "support/Fixtures.h"
 #include "support/PercentDecoding.h"
 #include "windows/AboutWindow.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Release.h"
+#include "common/Release.h"
 #include "app/Startup.h"
 #include "app/Talvaro.h"
 #include "framework/Application.h"
@@ -17,6 +17,7 @@
 #include "support/TempBundle.h"
 #include "windows/AboutWindow.h"
 #include "windows/ClockWindow.h"
+#include "common/App.h"
 
 using namespace framework;
 using namespace testsupport;
@@ -53,7 +54,7 @@ protected:
     void SetUp() override
     {
         RuntimeTest::SetUp();
-        SetApplicationVersion_(1, 2, 0);
+        framework::testing::SetApplicationVersion(1, 2, 0);
         Startup::NewAppInstance_();
         bundle.writeFork({});
     }

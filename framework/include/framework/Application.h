@@ -47,7 +47,8 @@ private:
     std::vector<MenuHandler> handlers_;
 };
 
-// Version numbers as the framework reports them; tests and the bundle reader set them.
-void SetApplicationVersion_(std::int32_t major, std::int32_t minor, std::int32_t bug);
+// The framework holds the application object from its registration until the process ends.
+void RuntimeRegisterAppObject_(Object* app);
+Ref<Object> GetAppObject_();
 
 } // namespace framework

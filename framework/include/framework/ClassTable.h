@@ -63,27 +63,23 @@ struct ClassTable {
     std::vector<Attribute> attributes;
     std::vector<InterfaceEntry> interfaces;
     std::vector<Member> fields;
+    std::optional<std::size_t> constructorSlot;
     void (*finaliser)(Object*) = nullptr;
     Object* (*factory)(const ClassTable*) = nullptr;   // hands out the first reference
     std::span<const PropertyDesc> ownProperties;
 
     bool derivesFrom(const ClassTable* other) const;
     std::optional<std::size_t> slotIndex(std::string_view method) const;
+    // The slot that holds this routine; raises when none does.
+    std::size_t slotOf(Routine method) const;
+    template <class F>
+    std::size_t slotOf(F* method) const { return slotOf(asRoutine(method)); }
     const InterfaceEntry* findInterface(std::string_view iface) const;
     const EventBinding* findEvent(std::string_view event) const;   // own table first, then the bases'
-    const Member* findMember(std::string_view member) const;
 };
 
-// A new class record: the base's method table copied, ready for own slots.
+// A new class record that inherits the base's method table, constructor and factory.
+// A class with members of its own is made by DeclareClass.
 ClassTable* NewClassTable(std::string name, const ClassTable* base);
-
-// Appends an own method; `classicText` is its name-and-signature text in the classic form.
-std::size_t AddMethod(ClassTable* cls, std::string name, Routine routine, std::string classicText = {});
-void BindEvent(ClassTable* cls, std::string event, std::size_t slot);
-// The classic form's slot text: the name, the result between percent signs, then the
-// parameter types with the object first ("Show" "%%" "Window" gives "Show%%o<Window>").
-std::string ClassicSlotText(std::string_view name, std::string_view types, std::string_view objectClass);
-Attribute Scope(std::string value);
-Attribute Hidden();
 
 } // namespace framework

@@ -33,11 +33,20 @@ public:
         : RuntimeException("PropertyListException", message) {}
 };
 
-class DisplayException : public RuntimeException {
+class UnsupportedOperationException : public RuntimeException {
 public:
-    explicit DisplayException(const std::string& message) : RuntimeException("DisplayException", message) {}
+    explicit UnsupportedOperationException(const std::string& message)
+        : RuntimeException("UnsupportedOperationException", message) {}
 };
 
-[[noreturn]] void RaiseNilObjectException();
+[[noreturn]] inline void RaiseNilObjectException() { throw NilObjectException(); }
+
+// The reference or pointer itself; a nil one raises NilObjectException.
+template <class Reference>
+Reference NotNil(Reference object)
+{
+    if (!object) RaiseNilObjectException();
+    return object;
+}
 
 } // namespace framework

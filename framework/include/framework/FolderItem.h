@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/Object.h"
 #include "framework/Picture.h"
@@ -20,6 +22,8 @@ public:
     bool Directory() const;
     Ref<FolderItem> Parent() const;                 // nil at the root
     Ref<FolderItem> Child(const String& name) const; // nil when the name cannot name a child
+    // What the file holds; nothing when it cannot be read or is too large to be ours.
+    std::vector<std::uint8_t> bytes_() const;
     // The picture the file holds; nil when it cannot be read or holds none.
     Ref<Picture> OpenAsPicture() const;
 
@@ -28,10 +32,5 @@ private:
     explicit FolderItem(std::string path);
     std::string path_string_;
 };
-
-// The application's executable.
-Ref<FolderItem> ApplicationFile_();
-// The bundle's "Resources" folder: two levels above the executable, child "Resources".
-Ref<FolderItem> GetApplicationBundleResources_();
 
 } // namespace framework

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Control.h"
+#include "framework/RectControl.h"
 #include "framework/Picture.h"
 
 namespace framework {

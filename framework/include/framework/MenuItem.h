@@ -9,10 +9,6 @@
 
 namespace framework {
 
-namespace MenuItemSlot {
-constexpr std::size_t Enable = 0, Close = 1, Item = 2, Count = 3, Child = 4, Append = 5;
-}
-
 // A menu item; appended to a menu bar it is a menu, appended to a menu an item of it.
 // An item whose Text is "-" is a separator.
 class MenuItem : public Object {
@@ -35,12 +31,12 @@ public:
     Ref<MenuItem> Child(const String& name) const;     // nil when none has that name
     void Append(const Ref<MenuItem>& item);
     const std::vector<Ref<MenuItem>>& children() const { return children_; }
-    MenuItem* parent_() const { return parent_ptr_; }
     // Called when the user chooses this item.
     void choose_();
 
+    // Operations behind the method table's slots.
+    static void Constructor(Object* self);
     static void Enable(Object* self);
-    static void CloseSlot(Object* self);
     static Object* ItemSlot(Object* self, std::int32_t index);
     static std::int32_t CountSlot(Object* self);
     static Object* ChildSlot(Object* self, const String* name);

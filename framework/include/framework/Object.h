@@ -19,9 +19,6 @@ public:
     const ClassTable* classTable() const { return class_; }
     bool isA(const ClassTable* cls) const;
 
-    // Set by RuntimeNewObject so that dispatch reaches the program's own table.
-    void setClassTable_(const ClassTable* cls) { class_ = cls; }
-
 protected:
     explicit Object(const ClassTable* cls) : class_(cls) {}
     virtual ~Object();
@@ -34,5 +31,15 @@ private:
 // Hands out the first reference of a new object.
 template <class T, class... A>
 Ref<T> make(A&&... args) { return Ref<T>::adopt(new T(std::forward<A>(args)...)); }
+
+// A new instance of the class, not yet constructed; nil when the class cannot make one.
+Ref<Object> RuntimeNewObject(const ClassTable* cls);
+
+// The object as an instance of `cls`, or nil when it is nil or of another class.
+template <class T = Object>
+Ref<T> RuntimeCheckCast(const Ref<Object>& object, const ClassTable* cls)
+{
+    return Ref<T>(object && object->isA(cls) ? static_cast<T*>(object.get()) : nullptr);
+}
 
 } // namespace framework

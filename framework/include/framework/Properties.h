@@ -1,32 +1,22 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 #include "framework/Forward.h"
+#include "framework/Form.h"
 
 namespace framework {
 
-// Which form of the framework a program is written for.
-enum class FrameworkForm : std::uint8_t {
-    Current,   // named property lists, Window.Constructor, TextArea, bundle resources
-    Classic,   // numbered property lists, Window.Window, EditField, resource fork
-};
-
 enum class PropType : std::uint8_t { Int32, Boolean, Color, Text, Single, UnitCode };
-
-// Where a property exists: both forms, or only one of them. Keys count only the Classic ones.
-enum class Forms : std::uint8_t { Both, CurrentOnly, ClassicOnly };
 
 struct PropertyValue {
     PropType type = PropType::Int32;
     std::int32_t i = 0;
     bool b = false;
     std::uint32_t rgb = 0;
-    std::string_view text;
-    double real = 0.0;
+    std::string_view text{};
 };
 
 using PropertySetter = void (*)(Object&, const PropertyValue&);
@@ -40,11 +30,6 @@ struct PropertyDesc {
 };
 
 using PropertyChain = std::span<const std::span<const PropertyDesc>>;
-
-constexpr bool inForm(Forms f, FrameworkForm form)
-{
-    return f == Forms::Both || (form == FrameworkForm::Current ? f == Forms::CurrentOnly : f == Forms::ClassicOnly);
-}
 
 constexpr bool listCarries(PropType t)
 {

@@ -11,26 +11,27 @@
 namespace framework {
 
 // One entry of a list as written in source: the property as the list names it, and its value.
+// An entry marked for one form is left out of the other form's list.
 struct ListEntry {
     std::string_view name;
     PropertyValue value;
+    Forms forms = Forms::Both;
 };
 
-constexpr PropertyValue Int(std::int32_t v) { PropertyValue p; p.type = PropType::Int32; p.i = v; return p; }
-constexpr PropertyValue Bool(bool v) { PropertyValue p; p.type = PropType::Boolean; p.b = v; return p; }
-constexpr PropertyValue Rgb(std::uint32_t v) { PropertyValue p; p.type = PropType::Color; p.rgb = v; return p; }
-constexpr PropertyValue Text(std::string_view v) { PropertyValue p; p.type = PropType::Text; p.text = v; return p; }
+constexpr PropertyValue Int(std::int32_t v) { return {.type = PropType::Int32, .i = v}; }
+constexpr PropertyValue Bool(bool v) { return {.type = PropType::Boolean, .b = v}; }
+constexpr PropertyValue Rgb(std::uint32_t v) { return {.type = PropType::Color, .rgb = v}; }
+constexpr PropertyValue Text(std::string_view v) { return {.type = PropType::Text, .text = v}; }
 
 namespace detail {
 
 // Throwing in a constant expression is how a bad entry stops the build.
-constexpr const PropertyDesc& checkedEntry(PropertyChain chain, FrameworkForm form, const ListEntry& e)
+constexpr void checkEntry(PropertyChain chain, FrameworkForm form, const ListEntry& e)
 {
     const FoundProperty found = findByName(chain, e.name, form);
     if (!found.desc) throw "property list names a property that the class does not have";
     if (found.desc->type != e.value.type) throw "property list value has the wrong type";
     if (!listCarries(e.value.type) || !found.desc->set) throw "property cannot be set by a list";
-    return *found.desc;
 }
 
 constexpr std::size_t valueSize(const PropertyValue& v)
@@ -48,7 +49,8 @@ constexpr std::size_t encodedSize(PropertyChain chain, FrameworkForm form, std::
 {
     std::size_t n = 0;
     for (const auto& e : entries) {
-        checkedEntry(chain, form, e);
+        if (!inForm(e.forms, form)) continue;
+        checkEntry(chain, form, e);
         n += (form == FrameworkForm::Current ? e.name.size() + 1 : 2) + valueSize(e.value);
     }
     return n;
@@ -64,6 +66,7 @@ constexpr std::uint8_t* put32(std::uint8_t* out, std::uint32_t v)
 constexpr void encodeInto(PropertyChain chain, FrameworkForm form, std::span<const ListEntry> entries, std::uint8_t* out)
 {
     for (const auto& e : entries) {
+        if (!inForm(e.forms, form)) continue;
         if (form == FrameworkForm::Current) {
             for (char c : e.name) *out++ = std::uint8_t(c);
             *out++ = ' ';
@@ -100,8 +103,7 @@ constexpr auto EncodePropertyList()
     return out;
 }
 
-template <std::size_t N>
-String ListText(const std::array<std::uint8_t, N>& bytes) { return String::fromBytes(bytes); }
+inline String ListText(std::span<const std::uint8_t> bytes) { return String::fromBytes(bytes); }
 
 // Applies a list to an object, entry by entry, through the property setters of its class chain.
 void SetProperties_(Object* object, const String& list);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Control.h"
+#include "framework/RectControl.h"
 #include "framework/TextStyle.h"
 
 namespace framework {

@@ -39,7 +39,4 @@ private:
     T* p_ = nullptr;
 };
 
-template <class T>
-Ref<T> retained(T* raw) { return Ref<T>(raw); }
-
 } // namespace framework

@@ -43,9 +43,6 @@ private:
     std::vector<Entry> entries_;
 };
 
-// The application's own resource fork, or nil when it has none.
-Ref<ResourceFork> appResourceForkGetter();
-
 // Writes a resource file holding the given resources (used at build time).
 struct ResourceToWrite {
     std::uint32_t type;

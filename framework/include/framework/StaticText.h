@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Control.h"
+#include "framework/RectControl.h"
 #include "framework/TextStyle.h"
 
 namespace framework {
@@ -37,7 +37,6 @@ public:
     };
 
 protected:
-    template <class T, class... A> friend Ref<T> make(A&&...);
     explicit StaticText(const ClassTable* cls) : RectControl(cls) {}
     std::unique_ptr<ControlPeer> makePeer_() override;
 

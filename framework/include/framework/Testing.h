@@ -28,6 +28,8 @@ void ResetRuntime();                       // a fresh runtime state between test
 void SetPluginFolder(const std::string& folder);
 // Where the application's executable is taken to be.
 void SetApplicationFile(const std::string& path);
+// The version numbers to report in place of the bundle's.
+void SetApplicationVersion(std::int32_t major, std::int32_t minor, std::int32_t bug);
 // The event loop runs until the predicate holds or the watchdog expires; true if it held.
 bool RunLoopUntil(const std::function<bool()>& done, int watchdogMs);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Control.h"
+#include "framework/RectControl.h"
 #include "framework/TextStyle.h"
 
 namespace framework {
@@ -10,7 +10,6 @@ namespace framework {
 class TextEdit : public RectControl {
 public:
     const String& Text() const { return text_; }
-    void SetText(const String& text);
     bool ReadOnly() const { return readOnly_; }
     bool MultiLine() const { return multiLine_; }
     bool Border() const { return border_; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "framework/ClassTable.h"
 #include "framework/Clock.h"
@@ -19,13 +20,9 @@ constexpr std::size_t Reset = 0, AddActionNotificationReceiver = 1, RemoveAction
                       CallAction = 3, Count = 4;
 }
 
-// Names of the framework interfaces a timer on a window implements, and the
-// order of the pane child's operations.
-inline constexpr const char* kActionSourceInterface = "actionSource";
-inline constexpr const char* kPaneChildInterface = "_PaneChild";
-namespace PaneChildOp {
-constexpr std::size_t SetWindow = 0, Window = 1, Index = 2, SetIndex = 3;
-}
+// The interface of an object that has an Action event; Timer's own operations serve it.
+inline constexpr std::string_view kActionSourceInterface = "actionSource";
+inline constexpr std::string_view kActionSourceOperations[] = {"addActionNotificationReceiver", "removeActionNotificationReceiver"};
 
 // A timer. Mode 0 is off, 1 fires once, 2 repeats. A repeating timer fires on the
 // multiples of its period on the system clock, so timers of related periods fire together.
@@ -50,8 +47,6 @@ public:
     static std::int64_t firstFiring(std::int64_t nowMs, std::int32_t periodMs);
 
     static void Reset(Object* self);
-    static void AddActionNotificationReceiver(Object* self, Object* receiver);
-    static void RemoveActionNotificationReceiver(Object* self, Object* receiver);
     static void CallAction_(Object* self);
 
     struct Props {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "framework/Object.h"
@@ -15,17 +13,12 @@
 namespace framework {
 
 class WindowPeer;
-class DockItem;
-class MenuBar;
 
 // Slots of Window's method table. Both forms share them up to DependencyList;
 // the current form adds Constructor, TrueWindow, FocusNext and FocusPrevious.
 namespace WindowSlot {
 constexpr std::size_t Show = 0, Hide = 3, Close = 4, Refresh = 5, AddControl = 19, ClassicConstructor = 21,
                       New = 23, UnifiedClose = 34, DependencyList = 45, Constructor = 46;
-constexpr std::size_t CountCurrent = 50, CountClassic = 46;
-std::size_t count();                   // for the running form
-std::size_t constructor();             // Constructor, or Window in the classic form
 } // namespace WindowSlot
 
 struct WindowControlEntry {
@@ -44,8 +37,6 @@ public:
     void SetTitle(const String& title);
     std::int32_t Width() const { return width_; }
     std::int32_t Height() const { return height_; }
-    void SetWidth(std::int32_t w);
-    void SetHeight(std::int32_t h);
     bool Resizeable() const { return resizeable_; }
     bool CloseButton() const { return closeButton_; }
     bool MinimizeButton() const { return minimizeButton_; }
@@ -91,7 +82,7 @@ protected:
 
 private:
     friend struct WindowProperties;
-    void ensurePeer_();
+    void takeDown_();
     void syncPeer_();
 
     String title_;
@@ -109,6 +100,16 @@ private:
     Ref<framework::DockItem> dockItem_;
     std::unique_ptr<WindowPeer> peer_;
 };
+
+// The control entered in the window under that name, or nil.
+Ref<Object> RuntimeWindowControlByName(Window* window, const String& name);
+
+// The same as the class that the caller knows it to be, without a cast.
+template <class T>
+Ref<T> RuntimeWindowControlByName(const Ref<Window>& window, const String& name)
+{
+    return Ref<T>(static_cast<T*>(RuntimeWindowControlByName(window.get(), name).get()));
+}
 
 // Window's property table; keys are the indices of its classic entries.
 struct WindowProperties {
