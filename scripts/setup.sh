@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing on Debian 12. Where it cannot install, it says in one line what is
 # needed, and fails only if the work cannot go on without it.
-# Usage: setup.sh run|test
+# Usage: setup.sh run|test|check
 set -euo pipefail
 
 # A row: the Debian package, whether the work must have it or only should, and a command that
@@ -25,10 +25,16 @@ test_needs=(
   "fonts-noto-core   must has_font Noto Sans"
   "fonts-noto-mono   must has_font Noto Sans Mono"
 )
+check_needs=(
+  "git             must command -v git"
+  "clang-14        must command -v clang++-14"
+  "clang-format-14 must command -v clang-format-14"
+)
 case "${1:-}" in
   run) ;;
   test) needs+=("${test_needs[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  check) needs+=("${test_needs[@]}" "${check_needs[@]}") ;;
+  *) echo "usage: $0 run|test|check" >&2; exit 2 ;;
 esac
 
 has_font() { fc-list -q "$*"; }
