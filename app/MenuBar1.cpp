@@ -1,10 +1,10 @@
 #include "app/MenuBar1.h"
 
 #include "common/Release.h"
+#include "framework/ClassDeclaration.h"
 #include "framework/Dispatch.h"
 #include "framework/Exceptions.h"
 #include "framework/MenuItem.h"
-#include "framework/ClassDeclaration.h"
 
 using namespace framework;
 
@@ -21,11 +21,12 @@ void MenuBar1::ctblinit_()
         .name = "MenuBar1.MenuBar1",
         .base = MenuBar::Lookup_(),
         .scope = "Public",
-        .members = {
-            Method("Constructor", "%%", &Constructor).constructs().replaces("Constructor").in(k12Only),
-            Method("Untitled0", "%%", &Untitled0),
-            Method("MenuBar1", "%%", &Constructor).constructs().in(k11Only),
-        },
+        .members =
+            {
+                Method("Constructor", "%%", &Constructor).constructs().replaces("Constructor").in(k12Only),
+                Method("Untitled0", "%%", &Untitled0),
+                Method("MenuBar1", "%%", &Constructor).constructs().in(k11Only),
+            },
     });
 }
 

@@ -15,7 +15,7 @@ struct MenuBar1 {
     static const framework::ClassTable* Lookup_();
     static void ctblinit_();
 
-    static void Constructor(framework::Object* self);   // release 1.1: MenuBar1.MenuBar1.MenuBar1
+    static void Constructor(framework::Object* self); // release 1.1: MenuBar1.MenuBar1.MenuBar1
     static void Untitled0(framework::Object* self);
 };
 

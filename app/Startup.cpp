@@ -2,22 +2,22 @@
 
 #include <exception>
 
-#include "common/BuildSettings.h"
 #include "app/MenuBar1.h"
-#include "common/Release.h"
 #include "app/Talvaro.h"
+#include "common/App.h"
+#include "common/BuildSettings.h"
+#include "common/Release.h"
 #include "framework/Application.h"
 #include "framework/Delegate.h"
 #include "framework/Dispatch.h"
 #include "framework/Exceptions.h"
+#include "framework/Introspection.h"
 #include "framework/Runtime.h"
+#include "framework/WindowLists.h"
 #include "resources/Quorvel2.h"
 #include "windows/AboutWindow.h"
 #include "windows/ClockWindow.h"
 #include "windows/ClockWindowTimers.h"
-#include "common/App.h"
-#include "framework/WindowLists.h"
-#include "framework/Introspection.h"
 
 using namespace framework;
 
@@ -33,7 +33,8 @@ void Bind(const String& itemName, bool (*method)(Object*))
     const Ref<Application> object = NotNil(App());
     // Taken from the object's own table now, so a subclass's override is the one bound.
     const Routine handler = methodOf(object.get(), Talvaro::Lookup_()->slotOf(method));
-    const Ref<Delegate> delegate = RuntimeCreateDelegate(asRoutine(&Delegate::IM_InvokeBoolean), handler, object.get(), kHandlerSignature);
+    const Ref<Delegate> delegate =
+        RuntimeCreateDelegate(asRoutine(&Delegate::IM_InvokeBoolean), handler, object.get(), kHandlerSignature);
     callMethod(receiver.get(), ApplicationSlot::AddMenuHandler, &itemName, NotNil(delegate)->entry());
 }
 
@@ -78,7 +79,8 @@ void Main_()
 {
     try {
         if constexpr (kRelease12) {
-            const Ref<Delegate> startup = RuntimeCreateDelegate(asRoutine(&Delegate::Invoke), asRoutine(&Startup_), nullptr, "(  )");
+            const Ref<Delegate> startup =
+                RuntimeCreateDelegate(asRoutine(&Delegate::Invoke), asRoutine(&Startup_), nullptr, "(  )");
             RunFrameworkInitialization_(NotNil(startup)->entry());
         } else {
             Startup_();

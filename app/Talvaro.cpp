@@ -22,10 +22,11 @@ void ctblinit_()
     classTable = DeclareClass({
         .name = "Talvaro",
         .base = Application::Lookup_(),
-        .members = {
-            Method("_AboutAboutTalvaro_Action", "%b%", &AboutAboutTalvaro_Action_),
-            Method("_AboutTamsekWebPage_Action", "%b%", &AboutTamsekWebPage_Action_),
-        },
+        .members =
+            {
+                Method("_AboutAboutTalvaro_Action", "%b%", &AboutAboutTalvaro_Action_),
+                Method("_AboutTamsekWebPage_Action", "%b%", &AboutTamsekWebPage_Action_),
+            },
     });
 }
 

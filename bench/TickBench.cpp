@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "common/Release.h"
 #include "app/Startup.h"
+#include "common/Release.h"
 #include "framework/Clock.h"
 #include "framework/Runtime.h"
 #include "framework/Testing.h"

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "common/Release.h"
 #include "app/Startup.h"
+#include "common/Release.h"
 #include "framework/Clock.h"
 #include "framework/Runtime.h"
 #include "framework/Testing.h"
@@ -20,7 +20,7 @@ using namespace framework;
 
 namespace {
 
-std::vector<std::int64_t> phases;   // ms past the last multiple of 500 at each firing
+std::vector<std::int64_t> phases; // ms past the last multiple of 500 at each firing
 
 void recordPhase(Object*) { phases.push_back(ClockNowMs() % 500); }
 
@@ -71,8 +71,9 @@ int main()
     std::printf("firings: framework %zu, plain Qt %zu\n", phases.size(), plain.size());
     std::printf("plain Qt timer (baseline): %6.1f ms after the half second on average, worst %lld ms\n", qt.mean,
                 static_cast<long long>(qt.worst));
-    std::printf("framework timer:           %6.1f ms after the half second on average, worst %lld ms  (%.3fx the baseline)\n",
-                framework.mean, static_cast<long long>(framework.worst), qt.mean > 0 ? framework.mean / qt.mean : 0.0);
+    std::printf(
+        "framework timer:           %6.1f ms after the half second on average, worst %lld ms  (%.3fx the baseline)\n",
+        framework.mean, static_cast<long long>(framework.worst), qt.mean > 0 ? framework.mean / qt.mean : 0.0);
     timer->SetMode(0);
     RuntimeExit();
     return 0;

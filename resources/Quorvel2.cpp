@@ -1,7 +1,7 @@
 #include "resources/Quorvel2.h"
 
-#include "framework/Exceptions.h"
 #include "framework/Bundle.h"
+#include "framework/Exceptions.h"
 
 using namespace framework;
 

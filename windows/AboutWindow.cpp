@@ -27,22 +27,23 @@ void AboutWindow::ctblinit_()
         .name = kClassName,
         .base = Window::Lookup_(),
         .scope = "Public",
-        .members = {
-            Method("Layout", "%%", &Layout).handles("Layout"),
-            Method("CreateControls", "%%", &CreateControls).handles("CreateControls"),
-            Method("_CreateControls0", "%%", &CreateControls0_).hidden(),
-            ControlMember<ImageWell>("ImageWell1"),
-            ControlMember<ImageWell>("ImageWell2"),
-            ControlMember<PushButton>("PushButton1"),
-            ControlMember<PushButton>("PushButton2"),
-            ControlMember<TextControl>("EditField1"),
-            ControlMember<PushButton>("AboutCancel").in(k12Only),
-            Method("PushButton1_Action", "%%", &PushButton1_Action),
-            Method("PushButton2_Action", "%%", &PushButton2_Action),
-            Method("AboutCancel_Action", "%%", &AboutCancel_Action).in(k12Only),
-            Method("Event_Open", "%%", &Event_Open).handles("Open").in(k12Only),
-            Method("AddMenuHandlers", "%%o<Window>", &AddMenuHandlers).handles("AddMenuHandlers").in(k11Only),
-        },
+        .members =
+            {
+                Method("Layout", "%%", &Layout).handles("Layout"),
+                Method("CreateControls", "%%", &CreateControls).handles("CreateControls"),
+                Method("_CreateControls0", "%%", &CreateControls0_).hidden(),
+                ControlMember<ImageWell>("ImageWell1"),
+                ControlMember<ImageWell>("ImageWell2"),
+                ControlMember<PushButton>("PushButton1"),
+                ControlMember<PushButton>("PushButton2"),
+                ControlMember<TextControl>("EditField1"),
+                ControlMember<PushButton>("AboutCancel").in(k12Only),
+                Method("PushButton1_Action", "%%", &PushButton1_Action),
+                Method("PushButton2_Action", "%%", &PushButton2_Action),
+                Method("AboutCancel_Action", "%%", &AboutCancel_Action).in(k12Only),
+                Method("Event_Open", "%%", &Event_Open).handles("Open").in(k12Only),
+                Method("AddMenuHandlers", "%%o<Window>", &AddMenuHandlers).handles("AddMenuHandlers").in(k11Only),
+            },
     });
 }
 
@@ -56,7 +57,10 @@ Ref<Window> ImplicitInstance() { return ImplicitWindow(AboutWindow::kClassName, 
 
 void Delegate::IM_Invoke(framework::Delegate* delegate) { callRoutine(delegate->entry(), delegate->object()); }
 
-static EventHandler Handler(void (*method)(Object*)) { return ActionHandler(AboutWindow::Lookup_()->slotOf(method), &Delegate::IM_Invoke); }
+static EventHandler Handler(void (*method)(Object*))
+{
+    return ActionHandler(AboutWindow::Lookup_()->slotOf(method), &Delegate::IM_Invoke);
+}
 
 void AboutWindow::Layout(Object* self) { SetProperties_(self, ListText(Lists::kWindowList)); }
 

@@ -17,7 +17,7 @@ struct AboutWindow {
     static void CreateControls0_(framework::Object* self);
     static void PushButton1_Action(framework::Object* sender);
     static void PushButton2_Action(framework::Object* sender);
-    static void AboutCancel_Action(framework::Object* sender);                         // release 1.2
+    static void AboutCancel_Action(framework::Object* sender);                       // release 1.2
     static void Event_Open(framework::Object* self);                                 // release 1.2
     static void AddMenuHandlers(framework::Object* self, framework::Object* window); // release 1.1
 };
@@ -28,6 +28,6 @@ framework::Ref<framework::Window> ImplicitInstance();
 namespace Delegate {
 // Release 1.1's own invoker: calls the target with the delegate's object.
 void IM_Invoke(framework::Delegate* delegate);
-}
+} // namespace Delegate
 
 } // namespace AboutWindow

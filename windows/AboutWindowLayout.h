@@ -16,7 +16,8 @@ namespace AboutWindow {
 
 // The class of the control that shows the about text, and that class's properties.
 using TextControl = std::conditional_t<kRelease12, framework::TextArea, framework::EditField>;
-inline constexpr framework::PropertyChain kTextControlProperties = kRelease12 ? framework::kTextAreaProperties : framework::kEditFieldProperties;
+inline constexpr framework::PropertyChain kTextControlProperties =
+    kRelease12 ? framework::kTextAreaProperties : framework::kEditFieldProperties;
 
 } // namespace AboutWindow
 
@@ -28,7 +29,8 @@ using framework::kImageWellProperties;
 using framework::kPushButtonProperties;
 using framework::kWindowProperties;
 
-inline constexpr WindowLook kWindow{.placement = 4, .width = 426, .height = kRelease12 ? 413 : 384, .title = "About Talvaro", .minimizeButton = false};
+inline constexpr WindowLook kWindow{
+    .placement = 4, .width = 426, .height = kRelease12 ? 413 : 384, .title = "About Talvaro", .minimizeButton = false};
 
 // Name, left, top, width, height, parent, tab index, locks.
 inline constexpr Place kImageWell1{"ImageWell1", 9, 6, 409, 366, "", 0, kTopLeft};

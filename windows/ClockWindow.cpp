@@ -26,21 +26,22 @@ void ClockWindow::ctblinit_()
         .name = kClassName,
         .base = Window::Lookup_(),
         .scope = "Public",
-        .members = {
-            Method("Layout", "%%", &Layout).handles("Layout"),
-            Method("CreateControls", "%%", &CreateControls).handles("CreateControls"),
-            Method("_CreateControls0", "%%", &CreateControls0_).hidden(),
-            ControlMember<Timer>("Timer1"),
-            ControlMember<ImageWell>("ImageWell1"),
-            ControlMember<StaticText>("Time_text"),
-            ControlMember<ImageWell>("ImageWell2"),
-            ControlMember<StaticText>("Date_text"),
-            ControlMember<Timer>("Timer2"),
-            Method("Timer1_Action", "%%", &Timer1_Action),
-            Method("Timer2_Action", "%%", &Timer2_Action),
-            Method("AddMenuHandlers", "%%o<Window>", &AddMenuHandlers).handles("AddMenuHandlers").in(k11Only),
-            Method("Event_Close", "%%", &Event_Close).handles("Close"),
-        },
+        .members =
+            {
+                Method("Layout", "%%", &Layout).handles("Layout"),
+                Method("CreateControls", "%%", &CreateControls).handles("CreateControls"),
+                Method("_CreateControls0", "%%", &CreateControls0_).hidden(),
+                ControlMember<Timer>("Timer1"),
+                ControlMember<ImageWell>("ImageWell1"),
+                ControlMember<StaticText>("Time_text"),
+                ControlMember<ImageWell>("ImageWell2"),
+                ControlMember<StaticText>("Date_text"),
+                ControlMember<Timer>("Timer2"),
+                Method("Timer1_Action", "%%", &Timer1_Action),
+                Method("Timer2_Action", "%%", &Timer2_Action),
+                Method("AddMenuHandlers", "%%o<Window>", &AddMenuHandlers).handles("AddMenuHandlers").in(k11Only),
+                Method("Event_Close", "%%", &Event_Close).handles("Close"),
+            },
     });
 }
 
@@ -54,7 +55,10 @@ Ref<Window> ImplicitInstance() { return ImplicitWindow(ClockWindow::kClassName, 
 
 void Delegate::IM_Invoke(framework::Delegate* delegate) { callRoutine(delegate->entry(), delegate->object()); }
 
-static EventHandler Handler(void (*method)(Object*)) { return ActionHandler(ClockWindow::Lookup_()->slotOf(method), &Delegate::IM_Invoke); }
+static EventHandler Handler(void (*method)(Object*))
+{
+    return ActionHandler(ClockWindow::Lookup_()->slotOf(method), &Delegate::IM_Invoke);
+}
 
 void ClockWindow::Layout(Object* self) { SetProperties_(self, ListText(Lists::kWindowList)); }
 

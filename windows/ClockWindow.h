@@ -17,7 +17,7 @@ struct ClockWindow {
     static void CreateControls0_(framework::Object* self);
     static void Timer1_Action(framework::Object* sender);
     static void Timer2_Action(framework::Object* sender);
-    static void AddMenuHandlers(framework::Object* self, framework::Object* window);   // release 1.1
+    static void AddMenuHandlers(framework::Object* self, framework::Object* window); // release 1.1
     static void Event_Close(framework::Object* self);
 };
 
@@ -27,6 +27,6 @@ framework::Ref<framework::Window> ImplicitInstance();
 namespace Delegate {
 // Release 1.1's own invoker: calls the target with the delegate's object.
 void IM_Invoke(framework::Delegate* delegate);
-}
+} // namespace Delegate
 
 } // namespace ClockWindow

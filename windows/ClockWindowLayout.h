@@ -16,7 +16,8 @@ using framework::kStaticTextProperties;
 using framework::kTimerProperties;
 using framework::kWindowProperties;
 
-inline constexpr WindowLook kWindow{.placement = 0, .width = 215, .height = 129, .title = "Talvaro", .minimizeButton = true};
+inline constexpr WindowLook kWindow{
+    .placement = 0, .width = 215, .height = 129, .title = "Talvaro", .minimizeButton = true};
 
 // Name, left, top, width, height, parent, tab index, locks.
 inline constexpr Place kImageWell1{"ImageWell1", 9, 14, 196, 54, "", 0, kTopLeft};

@@ -15,19 +15,21 @@ void WindowTimer<N>::ctblinit_()
         .name = kClassName,
         .base = Timer::Lookup_(),
         .scope = "Private",
-        .members = {
-            Method("_SetWindow", "%%o<Window>", &SetWindow_).hidden(),
-            Method("Window", "%o<Window>%", &Window),
-            Method("_Index", "%i4%", &Index_).hidden(),
-            Method("_SetIndex", "%%i4", &SetIndex_).hidden(),
-            Method("Constructor", "%%", &Constructor).constructs(),
-            Field<&WindowTimer::Index>("Index", "i4"),
-            Field<&WindowTimer::ownerWindow>("ownerWindow", "o<Window>").scoped("Private"),
-        },
-        .interfaces = {
-            {kActionSourceInterface, kActionSourceOperations},
-            {kPaneChildInterface, kPaneChildOperations},
-        },
+        .members =
+            {
+                Method("_SetWindow", "%%o<Window>", &SetWindow_).hidden(),
+                Method("Window", "%o<Window>%", &Window),
+                Method("_Index", "%i4%", &Index_).hidden(),
+                Method("_SetIndex", "%%i4", &SetIndex_).hidden(),
+                Method("Constructor", "%%", &Constructor).constructs(),
+                Field<&WindowTimer::Index>("Index", "i4"),
+                Field<&WindowTimer::ownerWindow>("ownerWindow", "o<Window>").scoped("Private"),
+            },
+        .interfaces =
+            {
+                {kActionSourceInterface, kActionSourceOperations},
+                {kPaneChildInterface, kPaneChildOperations},
+            },
         .factory = &factory_,
         .finaliser = &Exit_,
     });

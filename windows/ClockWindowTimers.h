@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "framework/Exceptions.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
-#include "framework/Exceptions.h"
 
 namespace ClockWindow {
 
@@ -19,7 +19,7 @@ public:
     static void ctblinit_();
 
     static void SetWindow_(framework::Object* self, framework::Object* window);
-    static framework::Object* Window(framework::Object* self);   // one reference for the caller
+    static framework::Object* Window(framework::Object* self); // one reference for the caller
     static std::int32_t Index_(framework::Object* self);
     static void SetIndex_(framework::Object* self, std::int32_t index);
     static void Constructor(framework::Object* self);

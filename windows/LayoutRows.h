@@ -97,7 +97,7 @@ constexpr auto ControlEntries(const Place& place, const ListEntry (&ofItsKind)[N
 constexpr auto WellEntries(const Place& place)
 {
     const ListEntry own[] = {
-        {"TabStop", Bool(true), k12Only},
+        {"TabStop", Bool(true), k12Only}, // stored only: a well takes no focus
         {"InitialParent", Text(place.initialParent)},
         {"Visible", Bool(true)},
         {"HelpTag", Text("")},

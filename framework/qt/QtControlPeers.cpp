@@ -2,16 +2,16 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "framework/ImageWell.h"
-#include "framework/PushButton.h"
-#include "framework/StaticText.h"
-#include "framework/TextEdit.h"
-#include "framework/Window.h"
 #include "ImageWellPlugin.h"
 #include "Peers.h"
 #include "PictureData.h"
 #include "QtLook.h"
 #include "UnclippedLabel.h"
+#include "framework/ImageWell.h"
+#include "framework/PushButton.h"
+#include "framework/StaticText.h"
+#include "framework/TextEdit.h"
+#include "framework/Window.h"
 
 namespace framework {
 
@@ -111,8 +111,10 @@ public:
         widget_->setReadOnly(model_.ReadOnly());
         widget_->setFrameShape(model_.Border() ? QFrame::StyledPanel : QFrame::NoFrame);
         widget_->setLineWrapMode(model_.MultiLine() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        widget_->setVerticalScrollBarPolicy(model_.ScrollBarVertical() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        widget_->setHorizontalScrollBarPolicy(model_.ScrollBarHorizontal() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        widget_->setVerticalScrollBarPolicy(model_.ScrollBarVertical() ? Qt::ScrollBarAlwaysOn
+                                                                       : Qt::ScrollBarAlwaysOff);
+        widget_->setHorizontalScrollBarPolicy(model_.ScrollBarHorizontal() ? Qt::ScrollBarAsNeeded
+                                                                           : Qt::ScrollBarAlwaysOff);
         widget_->setFont(fontFor(model_.style()));
         QPalette p = widget_->palette();
         p.setColor(QPalette::Text, colorOf(model_.style().color));
@@ -153,7 +155,10 @@ private:
 } // namespace
 
 std::unique_ptr<ControlPeer> CreateStaticTextPeer(StaticText& label) { return std::make_unique<StaticTextPeer>(label); }
-std::unique_ptr<ControlPeer> CreatePushButtonPeer(PushButton& button) { return std::make_unique<PushButtonPeer>(button); }
+std::unique_ptr<ControlPeer> CreatePushButtonPeer(PushButton& button)
+{
+    return std::make_unique<PushButtonPeer>(button);
+}
 std::unique_ptr<ControlPeer> CreateTextEditPeer(TextEdit& field) { return std::make_unique<TextEditPeer>(field); }
 std::unique_ptr<ControlPeer> CreateImageWellPeer(ImageWell& well) { return std::make_unique<ImageWellPeer>(well); }
 

@@ -39,7 +39,7 @@ Qt::Alignment alignmentOf(std::int32_t code)
     switch (code) {
     case 2: return Qt::AlignHCenter;
     case 3: return Qt::AlignRight;
-    default: return Qt::AlignLeft;   // 0 default, 1 left
+    default: return Qt::AlignLeft; // 0 default, 1 left
     }
 }
 

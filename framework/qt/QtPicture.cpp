@@ -1,8 +1,8 @@
 #include <QImage>
 
+#include "PictureData.h"
 #include "framework/ClassTable.h"
 #include "framework/Picture.h"
-#include "PictureData.h"
 
 namespace framework {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "Peers.h"
 #include "framework/Clock.h"
 #include "framework/Timer.h"
-#include "Peers.h"
 
 namespace framework {
 
@@ -41,7 +41,7 @@ private:
     void woke();
     QTimer* timer();
 
-    std::vector<QtTimerPeer*> peers_;   // in the order the timers were made
+    std::vector<QtTimerPeer*> peers_; // in the order the timers were made
     QPointer<QTimer> timer_;
 };
 
@@ -66,7 +66,10 @@ public:
 
     // NOTE: once the clock is set back, the deadline lies the whole jump ahead and what the timer
     // last did is out of date; it is due at once.
-    std::int64_t waitFrom(std::int64_t now) const { return now < since ? 0 : std::max<std::int64_t>(deadline - now, 0); }
+    std::int64_t waitFrom(std::int64_t now) const
+    {
+        return now < since ? 0 : std::max<std::int64_t>(deadline - now, 0);
+    }
 
     Timer& model;
     bool armed = false;

@@ -8,15 +8,15 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "Peers.h"
+#include "QtLook.h"
+#include "TileIcon.h"
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
 #include "framework/MenuBar.h"
 #include "framework/PushButton.h"
 #include "framework/StaticText.h"
 #include "framework/Window.h"
-#include "Peers.h"
-#include "QtLook.h"
-#include "TileIcon.h"
 
 namespace framework {
 
@@ -116,7 +116,8 @@ private:
         for (const auto& entry : model_.controls()) {
             if (!entry.control->isA(PushButton::Lookup_())) continue;
             auto* button = static_cast<PushButton*>(entry.control.get());
-            if ((key == Qt::Key_Escape ? button->Cancel() : button->Default()) && button->Visible() && button->Enabled()) {
+            if ((key == Qt::Key_Escape ? button->Cancel() : button->Default()) && button->Visible() &&
+                button->Enabled()) {
                 const Ref<Object> keep(button);
                 qt::guarded([button] { button->push(); });
                 return;
@@ -161,8 +162,9 @@ private:
                 action->setEnabled(item->AutoEnable());
                 if (!item->KeyboardShortcut().empty())
                     action->setShortcut(QKeySequence(toQString(item->KeyboardShortcut())));
-                MenuItem* raw = item.get();   // the menu bar holds its items for the whole run
-                QObject::connect(action, &QAction::triggered, widget_, [raw] { qt::guarded([raw] { raw->choose_(); }); });
+                MenuItem* raw = item.get(); // the menu bar holds its items for the whole run
+                QObject::connect(action, &QAction::triggered, widget_,
+                                 [raw] { qt::guarded([raw] { raw->choose_(); }); });
             }
         }
     }

@@ -17,12 +17,18 @@ constexpr int kIconSize = 128;
 class FaceIconEngine final : public QIconEngine {
 public:
     explicit FaceIconEngine(QPixmap face) : face_(std::move(face)) {}
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override { painter->drawPixmap(rect, face_); }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->drawPixmap(rect, face_);
+    }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
         return size == face_.size() ? face_ : face_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return face_.size().scaled(size, Qt::KeepAspectRatio); }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return face_.size().scaled(size, Qt::KeepAspectRatio);
+    }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {face_.size()}; }
     QIconEngine* clone() const override { return new FaceIconEngine(face_); }
 
@@ -34,16 +40,16 @@ private:
 
 QIcon tileIconOf(QWidget& face)
 {
-        QPixmap icon(kIconSize, kIconSize);
-        icon.fill(Qt::transparent);
-                const qreal scale = std::min(qreal(kIconSize) / face.width(), qreal(kIconSize) / face.height());
-        QPainter painter(&icon);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.translate((kIconSize - face.width() * scale) / 2, (kIconSize - face.height() * scale) / 2);
-        painter.scale(scale, scale);
-        face.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
-        painter.end();
-        return QIcon(new FaceIconEngine(icon));
+    QPixmap icon(kIconSize, kIconSize);
+    icon.fill(Qt::transparent);
+    const qreal scale = std::min(qreal(kIconSize) / face.width(), qreal(kIconSize) / face.height());
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate((kIconSize - face.width() * scale) / 2, (kIconSize - face.height() * scale) / 2);
+    painter.scale(scale, scale);
+    face.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+    painter.end();
+    return QIcon(new FaceIconEngine(icon));
 }
 
 } // namespace framework

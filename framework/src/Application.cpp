@@ -1,10 +1,10 @@
 #include "framework/Application.h"
 
+#include "TestHooks.h"
+#include "framework/Bundle.h"
+#include "framework/ClassDeclaration.h"
 #include "framework/Dispatch.h"
 #include "framework/MenuItem.h"
-#include "framework/ClassDeclaration.h"
-#include "framework/Bundle.h"
-#include "TestHooks.h"
 
 namespace framework {
 
@@ -18,26 +18,27 @@ const ClassTable* Application::Lookup_()
 {
     static const ClassTable* cls = DeclareClass({
         .name = "Application",
-        .members = {
-            Unsupported<"NewDocument">("%%"),
-            Unsupported<"OpenDocument">("%%o<FolderItem>"),
-            Unsupported<"DoEvents">("%%i4"),
-            Operation("_AddMenuHandler", "%%sp", &AddMenuHandler_),
-            Unsupported<"_AddPollableObject">("%%o<_Pollable>"),
-            Unsupported<"_RemovePollableObject">("%%o<_Pollable>"),
-            Unsupported<"AddTrayItem">("%b%o<TrayItem>").in(Forms::CurrentOnly),
-            Unsupported<"AddTrayItem">("%%o<TrayItem>").in(Forms::ClassicOnly),
-            Unsupported<"RemoveTrayItem">("%%o<TrayItem>"),
-            Unsupported<"YieldToNextThread">("%%"),
-            Unsupported<"SleepCurrentThread">("%%i4"),
-            Unsupported<"_DoSingleEvent">("%%b"),
-            Unsupported<"_EnableMenuItems">("%%o<MenuItem>()"),
-            Unsupported<"_CallOpen">("%%"),
-            Operation("_HandleMenuCommand", "%b%o<MenuItem>", &HandleMenuCommand_),
-            Unsupported<"_LoadPictureFromBundle">("%o<Picture>%s"),
-            Unsupported<"_LoadBundleSound">("%o<Sound>%s"),
-            Unsupported<"__DependencyList">("%%"),
-        },
+        .members =
+            {
+                Unsupported<"NewDocument">("%%"),
+                Unsupported<"OpenDocument">("%%o<FolderItem>"),
+                Unsupported<"DoEvents">("%%i4"),
+                Operation("_AddMenuHandler", "%%sp", &AddMenuHandler_),
+                Unsupported<"_AddPollableObject">("%%o<_Pollable>"),
+                Unsupported<"_RemovePollableObject">("%%o<_Pollable>"),
+                Unsupported<"AddTrayItem">("%b%o<TrayItem>").in(Forms::CurrentOnly),
+                Unsupported<"AddTrayItem">("%%o<TrayItem>").in(Forms::ClassicOnly),
+                Unsupported<"RemoveTrayItem">("%%o<TrayItem>"),
+                Unsupported<"YieldToNextThread">("%%"),
+                Unsupported<"SleepCurrentThread">("%%i4"),
+                Unsupported<"_DoSingleEvent">("%%b"),
+                Unsupported<"_EnableMenuItems">("%%o<MenuItem>()"),
+                Unsupported<"_CallOpen">("%%"),
+                Operation("_HandleMenuCommand", "%b%o<MenuItem>", &HandleMenuCommand_),
+                Unsupported<"_LoadPictureFromBundle">("%o<Picture>%s"),
+                Unsupported<"_LoadBundleSound">("%o<Sound>%s"),
+                Unsupported<"__DependencyList">("%%"),
+            },
         .factory = &factory_,
     });
     return cls;

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "framework/Exceptions.h"
 #include "TestHooks.h"
+#include "framework/Exceptions.h"
 
 namespace framework {
 

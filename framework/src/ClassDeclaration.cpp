@@ -29,7 +29,8 @@ Member metadataOf(const MemberRow& row)
 std::string classicSlotText(const ClassTable& cls, const MemberRow& row)
 {
     const std::size_t parameters = row.types.find('%', 1) + 1;
-    return std::string(row.name) + row.types.substr(0, parameters) + "o<" + cls.name + ">" + row.types.substr(parameters);
+    return std::string(row.name) + row.types.substr(0, parameters) + "o<" + cls.name + ">" +
+           row.types.substr(parameters);
 }
 
 void addMethod(ClassTable& cls, const MemberRow& row)
@@ -58,7 +59,8 @@ void addField(ClassTable& cls, const MemberRow& row)
 void addInterface(ClassTable& cls, const InterfaceRow& row)
 {
     InterfaceEntry entry{std::string(row.name), {}};
-    for (const std::string_view operation : row.operations) entry.routines.push_back(cls.methods[slotNamed(cls, operation)]);
+    for (const std::string_view operation : row.operations)
+        entry.routines.push_back(cls.methods[slotNamed(cls, operation)]);
     cls.interfaces.push_back(std::move(entry));
 }
 
@@ -87,7 +89,8 @@ void RaiseUnsupportedOperation(Object* self, std::string_view operation)
 {
     const ClassTable* declaring = NotNil(self)->classTable();
     while (declaring->base && declaring->base->slotIndex(operation)) declaring = declaring->base;
-    throw UnsupportedOperationException(declaring->name + "." + std::string(operation) + " is not provided by this framework");
+    throw UnsupportedOperationException(declaring->name + "." + std::string(operation) +
+                                        " is not provided by this framework");
 }
 
 } // namespace framework

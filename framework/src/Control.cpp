@@ -1,8 +1,8 @@
 #include "framework/Control.h"
 
+#include "framework/ClassDeclaration.h"
 #include "framework/Dispatch.h"
 #include "framework/Window.h"
-#include "framework/ClassDeclaration.h"
 
 namespace framework {
 
@@ -10,9 +10,10 @@ const ClassTable* Control::Lookup_()
 {
     static const ClassTable* cls = DeclareClass({
         .name = "Control",
-        .members = {
-            Operation("Constructor", "%%", &Constructor).constructs(),
-        },
+        .members =
+            {
+                Operation("Constructor", "%%", &Constructor).constructs(),
+            },
         .properties = kControlOwnProperties,
     });
     return cls;

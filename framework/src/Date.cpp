@@ -34,7 +34,6 @@ Date::Date(std::int64_t moment) : Object(Lookup_()), moment_(moment), gmtOffset_
 
 Ref<Date> Date::New() { return make<Date>(ClockNowMs()); }
 
-
 String Date::SQLDateTime() const
 {
     using namespace std::chrono;

@@ -1,9 +1,9 @@
 #include "framework/DockItem.h"
 
-#include "framework/Exceptions.h"
-#include "framework/Window.h"
 #include "Peers.h"
 #include "framework/ClassDeclaration.h"
+#include "framework/Exceptions.h"
+#include "framework/Window.h"
 
 namespace framework {
 
@@ -11,10 +11,11 @@ const ClassTable* DockItem::Lookup_()
 {
     static const ClassTable* cls = DeclareClass({
         .name = "DockItem",
-        .members = {
-            Operation("ResetIcon", "%%", &ResetIcon),
-            Operation("UpdateNow", "%%", &UpdateNow),
-        },
+        .members =
+            {
+                Operation("ResetIcon", "%%", &ResetIcon),
+                Operation("UpdateNow", "%%", &UpdateNow),
+            },
     });
     return cls;
 }

@@ -44,7 +44,9 @@ void InitPluginEntrypoints_()
     const auto list = reinterpret_cast<decltype(&TalvaroPluginEntryPoints)>(dlsym(handle, "TalvaroPluginEntryPoints"));
     if (!list) throw PluginException("the picture-well plug-in " + file + " lists no entry points");
 
-    const auto lookUp = [&]<class F>(F*& slot, const char* name) { slot = reinterpret_cast<F*>(entry(list(), name, file)); };
+    const auto lookUp = [&]<class F>(F*& slot, const char* name) {
+        slot = reinterpret_cast<F*>(entry(list(), name, file));
+    };
     ImageWellEntryPoints table{};
     lookUp(table.create, "ImageWell.Constructor");
     lookUp(table.destroy, "ImageWell.Destructor");

@@ -18,7 +18,10 @@ std::int32_t InvokeInt32Method(Object* self, Routine method) { return callRoutin
 
 void InvokeWithObject(Object* self, Routine method, Object* argument) { callRoutine(method, NotNil(self), argument); }
 
-void InvokeWithInt32(Object* self, Routine method, std::int32_t argument) { callRoutine(method, NotNil(self), argument); }
+void InvokeWithInt32(Object* self, Routine method, std::int32_t argument)
+{
+    callRoutine(method, NotNil(self), argument);
+}
 
 Ref<Object> InvokeControl(Object* window, const String& name, const ClassTable* cls)
 {

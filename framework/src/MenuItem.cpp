@@ -1,9 +1,9 @@
 #include "framework/MenuItem.h"
 
 #include "framework/Application.h"
+#include "framework/ClassDeclaration.h"
 #include "framework/Dispatch.h"
 #include "framework/MenuBar.h"
-#include "framework/ClassDeclaration.h"
 
 namespace framework {
 
@@ -11,29 +11,30 @@ const ClassTable* MenuItem::Lookup_()
 {
     static const ClassTable* cls = DeclareClass({
         .name = "MenuItem",
-        .members = {
-            Operation("Enable", "%%", &Enable),
-            Unsupported<"Close">("%%"),
-            Operation("Item", "%o<MenuItem>%i4", &ItemSlot),
-            Operation("Count", "%i4%", &CountSlot),
-            Operation("Child", "%o<MenuItem>%s", &ChildSlot),
-            Operation("Append", "%%o<MenuItem>", &AppendSlot),
-            Unsupported<"Insert">("%%i4o<MenuItem>"),
-            Unsupported<"Remove">("%%i4"),
-            Unsupported<"Remove">("%%o<MenuItem>"),
-            Unsupported<"Remove">("%%s"),
-            Unsupported<"_Lookup">("%o<MenuItem>%s"),
-            Unsupported<"_Lookup">("%o<MenuItem>%si4"),
-            Operation("MenuItem", "%%", &Constructor).constructs(),
-            Unsupported<"MenuItem">("%%sv").in(Forms::ClassicOnly),
-            Unsupported<"Constructor">("%%sv").in(Forms::CurrentOnly),
-            Unsupported<"PopUp">("%o<MenuItem>%"),
-            Unsupported<"PopUp">("%o<MenuItem>%i4i4"),
-            Unsupported<"_Swap">("%%so<MenuItem>"),
-            Unsupported<"_DisableEntirely">("%%"),
-            Unsupported<"_SelfEnable">("%%"),
-            Unsupported<"MenuItem">("%%sv").in(Forms::CurrentOnly),
-        },
+        .members =
+            {
+                Operation("Enable", "%%", &Enable),
+                Unsupported<"Close">("%%"),
+                Operation("Item", "%o<MenuItem>%i4", &ItemSlot),
+                Operation("Count", "%i4%", &CountSlot),
+                Operation("Child", "%o<MenuItem>%s", &ChildSlot),
+                Operation("Append", "%%o<MenuItem>", &AppendSlot),
+                Unsupported<"Insert">("%%i4o<MenuItem>"),
+                Unsupported<"Remove">("%%i4"),
+                Unsupported<"Remove">("%%o<MenuItem>"),
+                Unsupported<"Remove">("%%s"),
+                Unsupported<"_Lookup">("%o<MenuItem>%s"),
+                Unsupported<"_Lookup">("%o<MenuItem>%si4"),
+                Operation("MenuItem", "%%", &Constructor).constructs(),
+                Unsupported<"MenuItem">("%%sv").in(Forms::ClassicOnly),
+                Unsupported<"Constructor">("%%sv").in(Forms::CurrentOnly),
+                Unsupported<"PopUp">("%o<MenuItem>%"),
+                Unsupported<"PopUp">("%o<MenuItem>%i4i4"),
+                Unsupported<"_Swap">("%%so<MenuItem>"),
+                Unsupported<"_DisableEntirely">("%%"),
+                Unsupported<"_SelfEnable">("%%"),
+                Unsupported<"MenuItem">("%%sv").in(Forms::CurrentOnly),
+            },
     });
     return cls;
 }

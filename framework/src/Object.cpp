@@ -1,7 +1,7 @@
 #include "framework/Object.h"
 
-#include "framework/ClassTable.h"
 #include "TestHooks.h"
+#include "framework/ClassTable.h"
 
 namespace framework {
 

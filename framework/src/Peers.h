@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/String.h"
 #include "framework/Forward.h"
 #include "framework/Runtime.h"
+#include "framework/String.h"
 
 // The boundary between the model and its Qt peers. The model decides; a peer shows
 // the model's state when told to sync and reports the user's actions back into it.
@@ -16,17 +16,17 @@ class TextEdit;
 class WindowPeer {
 public:
     virtual ~WindowPeer() = default;
-    virtual void sync() = 0;                  // title, size, buttons, visibility, menu bar
-    virtual void* content() = 0;              // the parent of the window's top-level controls
-    virtual void renderIcon() = 0;            // the face, at icon size, as the window's icon
-    virtual void bringToFront() = 0;          // a shown window comes forward, restored if minimized
+    virtual void sync() = 0;         // title, size, buttons, visibility, menu bar
+    virtual void* content() = 0;     // the parent of the window's top-level controls
+    virtual void renderIcon() = 0;   // the face, at icon size, as the window's icon
+    virtual void bringToFront() = 0; // a shown window comes forward, restored if minimized
 };
 
 class ControlPeer {
 public:
     virtual ~ControlPeer() = default;
-    virtual void sync() = 0;                  // place, size, parent and look
-    virtual void* widget() = 0;               // the peer's own widget, a parent for nested controls
+    virtual void sync() = 0;    // place, size, parent and look
+    virtual void* widget() = 0; // the peer's own widget, a parent for nested controls
 };
 
 class TimerPeer {

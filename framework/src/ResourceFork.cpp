@@ -19,7 +19,10 @@ public:
     bool has(std::size_t at, std::size_t n) const { return at <= b_.size() && n <= b_.size() - at; }
     std::uint32_t u(std::size_t at, std::size_t n, bool& ok) const
     {
-        if (!has(at, n)) { ok = false; return 0; }
+        if (!has(at, n)) {
+            ok = false;
+            return 0;
+        }
         std::uint32_t v = 0;
         for (std::size_t i = 0; i < n; ++i) v = v << 8 | b_[at + i];
         return v;
@@ -64,7 +67,7 @@ Ref<ResourceFork> ResourceFork::parse(std::vector<std::uint8_t> bytes)
     const std::size_t typeListOffset = mapOffset + in.u(mapOffset + 24, 2, ok);
     if (!ok || typeListOffset + 2 > mapOffset + mapLength) return nullptr;
     const std::uint32_t typesLessOne = in.u(typeListOffset, 2, ok);
-    const std::size_t typeCount = typesLessOne == 0xFFFF ? 0 : typesLessOne + 1;   // 0xFFFF: an empty fork
+    const std::size_t typeCount = typesLessOne == 0xFFFF ? 0 : typesLessOne + 1; // 0xFFFF: an empty fork
 
     // NOTE: types can name one reference list over and over, so each list lying inside the map does
     // not bound their sum; the room that the type list leaves does.
@@ -114,7 +117,7 @@ Ref<Picture> ResourceFork::GetPicture(std::int16_t id) const
 
 std::vector<std::uint8_t> WriteResourceFile(const std::vector<ResourceToWrite>& resources)
 {
-    std::vector<std::uint8_t> out(256, 0);   // header, then the space the classic layout reserves
+    std::vector<std::uint8_t> out(256, 0); // header, then the space the classic layout reserves
     const std::size_t dataOffset = 256;
     std::vector<std::size_t> dataAt;
     for (const auto& r : resources) {
@@ -130,16 +133,17 @@ std::vector<std::uint8_t> WriteResourceFile(const std::vector<ResourceToWrite>& 
     for (const auto& r : resources)
         if (std::find(types.begin(), types.end(), r.type) == types.end()) types.push_back(r.type);
 
-    out.resize(out.size() + 16 + 4 + 2 + 2, 0);          // header copy, handle, file ref, attributes
+    out.resize(out.size() + 16 + 4 + 2 + 2, 0); // header copy, handle, file ref, attributes
     const std::size_t typeListField = out.size();
-    put(out, 0, 2);                                      // type list offset, patched below
-    put(out, 0, 2);                                      // name list offset, patched below
+    put(out, 0, 2); // type list offset, patched below
+    put(out, 0, 2); // name list offset, patched below
     const std::size_t typeList = out.size();
     patch(out, typeListField, std::uint32_t(typeList - mapOffset), 2);
     put(out, std::uint32_t(types.size()) - 1, 2);
     std::size_t refList = 2 + types.size() * kTypeEntrySize;
     for (const auto type : types) {
-        const auto count = std::count_if(resources.begin(), resources.end(), [&](const auto& r) { return r.type == type; });
+        const auto count =
+            std::count_if(resources.begin(), resources.end(), [&](const auto& r) { return r.type == type; });
         put(out, type, 4);
         put(out, std::uint32_t(count - 1), 2);
         put(out, std::uint32_t(refList), 2);
@@ -149,10 +153,10 @@ std::vector<std::uint8_t> WriteResourceFile(const std::vector<ResourceToWrite>& 
         for (std::size_t i = 0; i < resources.size(); ++i) {
             if (resources[i].type != type) continue;
             put(out, std::uint16_t(resources[i].id), 2);
-            put(out, 0xFFFF, 2);                         // no name
-            put(out, 0, 1);                              // attributes
+            put(out, 0xFFFF, 2); // no name
+            put(out, 0, 1);      // attributes
             put(out, std::uint32_t(dataAt[i]), 3);
-            put(out, 0, 4);                              // handle
+            put(out, 0, 4); // handle
         }
     patch(out, typeListField + 2, std::uint32_t(out.size() - mapOffset), 2);
     const std::size_t mapLength = out.size() - mapOffset;

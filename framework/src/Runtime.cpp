@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "Peers.h"
+#include "TestHooks.h"
 #include "framework/Application.h"
 #include "framework/Date.h"
 #include "framework/Delegate.h"
@@ -20,8 +22,6 @@
 #include "framework/TextArea.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
-#include "Peers.h"
-#include "TestHooks.h"
 
 namespace framework {
 
@@ -69,10 +69,10 @@ void RuntimeInitExternalClasses_() { ImageWell::Lookup_(); }
 
 void RuntimeInitClasses_()
 {
-    for (auto lookup : {&Application::Lookup_, &Window::Lookup_, &Control::Lookup_, &RectControl::Lookup_,
-                        &StaticText::Lookup_, &PushButton::Lookup_, &Timer::Lookup_,
-                        &DockItem::Lookup_, &MenuItem::Lookup_, &MenuBar::Lookup_, &Delegate::Lookup_,
-                        &Date::Lookup_, &Picture::Lookup_, &FolderItem::Lookup_, &ResourceFork::Lookup_})
+    for (auto lookup :
+         {&Application::Lookup_, &Window::Lookup_, &Control::Lookup_, &RectControl::Lookup_, &StaticText::Lookup_,
+          &PushButton::Lookup_, &Timer::Lookup_, &DockItem::Lookup_, &MenuItem::Lookup_, &MenuBar::Lookup_,
+          &Delegate::Lookup_, &Date::Lookup_, &Picture::Lookup_, &FolderItem::Lookup_, &ResourceFork::Lookup_})
         lookup();
     (runningForm == FrameworkForm::Current ? TextArea::Lookup_ : EditField::Lookup_)();
 }
@@ -100,7 +100,8 @@ void UnhandledException_(std::exception_ptr error)
     run.failed = true;
     ++testHooks().counters.unhandledExceptions;
     testHooks().counters.lastUnhandled = description;
-    std::fprintf(stderr, "%s: %s %s\n", runningProgram.c_str(), run.inLoop ? "unhandled" : "cannot start:", description.c_str());
+    std::fprintf(stderr, "%s: %s %s\n", runningProgram.c_str(),
+                 run.inLoop ? "unhandled" : "cannot start:", description.c_str());
 }
 
 void ResetRun_() { run = {}; }

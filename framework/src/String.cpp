@@ -42,7 +42,10 @@ String slice(const String& s, std::int64_t first, std::int64_t count)
 {
     const auto starts = characterStarts(s.bytes());
     const std::int64_t length = std::int64_t(starts.size()) - 1;
-    if (first < 0) { count += first; first = 0; }
+    if (first < 0) {
+        count += first;
+        first = 0;
+    }
     if (count <= 0 || first >= length) return String("", s.encoding());
     const std::int64_t last = std::min(length, first + count);
     return String(s.bytes().substr(starts[first], starts[last] - starts[first]), s.encoding());

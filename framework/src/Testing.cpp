@@ -1,7 +1,7 @@
 #include "framework/Testing.h"
 
-#include "framework/WindowLists.h"
 #include "TestHooks.h"
+#include "framework/WindowLists.h"
 
 namespace framework {
 

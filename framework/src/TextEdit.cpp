@@ -6,16 +6,28 @@ namespace framework {
 
 std::unique_ptr<ControlPeer> TextEdit::makePeer_() { return CreateTextEditPeer(*this); }
 
-void TextEdit::SetTextUnit(std::uint8_t unit) { style_.unit = unit; changed_(); }
+void TextEdit::SetTextUnit(std::uint8_t unit)
+{
+    style_.unit = unit;
+    changed_();
+}
 
 namespace {
 TextEdit& te(Object& o) { return static_cast<TextEdit&>(o); }
 } // namespace
 
-#define TEXT_SETTER(fn, member, field) \
-    void TextEdit::Props::fn(Object& o, const PropertyValue& v) { te(o).member = v.field; te(o).changed_(); }
-#define TEXT_STRING_SETTER(fn, member) \
-    void TextEdit::Props::fn(Object& o, const PropertyValue& v) { te(o).member = String(v.text); te(o).changed_(); }
+#define TEXT_SETTER(fn, member, field)                                                                                 \
+    void TextEdit::Props::fn(Object& o, const PropertyValue& v)                                                        \
+    {                                                                                                                  \
+        te(o).member = v.field;                                                                                        \
+        te(o).changed_();                                                                                              \
+    }
+#define TEXT_STRING_SETTER(fn, member)                                                                                 \
+    void TextEdit::Props::fn(Object& o, const PropertyValue& v)                                                        \
+    {                                                                                                                  \
+        te(o).member = String(v.text);                                                                                 \
+        te(o).changed_();                                                                                              \
+    }
 
 TEXT_STRING_SETTER(text, text_)
 TEXT_SETTER(border, border_, b)

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "framework/Clock.h"
-#include "framework/Dispatch.h"
 #include "Peers.h"
 #include "framework/ClassDeclaration.h"
+#include "framework/Clock.h"
+#include "framework/Dispatch.h"
 
 namespace framework {
 
@@ -24,12 +24,13 @@ const ClassTable* Timer::Lookup_()
 {
     static const ClassTable* cls = DeclareClass({
         .name = "Timer",
-        .members = {
-            Operation("Reset", "%%", &Reset),
-            Unsupported<"addActionNotificationReceiver">("%%o<actionNotificationReceiver>"),
-            Unsupported<"removeActionNotificationReceiver">("%%o<actionNotificationReceiver>"),
-            Operation("_CallAction", "%%", &CallAction_),
-        },
+        .members =
+            {
+                Operation("Reset", "%%", &Reset),
+                Unsupported<"addActionNotificationReceiver">("%%o<actionNotificationReceiver>"),
+                Unsupported<"removeActionNotificationReceiver">("%%o<actionNotificationReceiver>"),
+                Operation("_CallAction", "%%", &CallAction_),
+            },
         .properties = kTimerOwnProperties,
         .factory = &factory_,
     });

@@ -1,13 +1,13 @@
 #include "framework/Window.h"
 
+#include "Peers.h"
+#include "framework/ClassDeclaration.h"
 #include "framework/Control.h"
 #include "framework/Dispatch.h"
 #include "framework/DockItem.h"
 #include "framework/Exceptions.h"
-#include "framework/Timer.h"
-#include "Peers.h"
-#include "framework/ClassDeclaration.h"
 #include "framework/PaneChild.h"
+#include "framework/Timer.h"
 #include "framework/WindowLists.h"
 
 namespace framework {
@@ -18,7 +18,8 @@ namespace {
 template <class... A>
 void raiseEvent(Window* window, std::string_view event, A... args)
 {
-    if (const EventBinding* binding = window->classTable()->findEvent(event)) callMethod(window, binding->slot, args...);
+    if (const EventBinding* binding = window->classTable()->findEvent(event))
+        callMethod(window, binding->slot, args...);
 }
 
 } // namespace
@@ -27,58 +28,59 @@ const ClassTable* Window::Lookup_()
 {
     static const ClassTable* cls = DeclareClass({
         .name = "Window",
-        .members = {
-            Operation("Show", "%%", &Show),
-            Unsupported<"ShowWithin">("%%o<Window>"),
-            Unsupported<"ShowModalWithin">("%%o<Window>"),
-            Operation("Hide", "%%", &Hide),
-            Operation("Close", "%%", &Close),
-            Operation("Refresh", "%%", &Refresh),
-            Unsupported<"RefreshRect">("%%i4i4i4i4"),
-            Unsupported<"ShowModal">("%%"),
-            Unsupported<"NewDragItem">("%o<DragItem>%i4i4i4i4"),
-            Unsupported<"AcceptTextDrop">("%%"),
-            Unsupported<"AcceptPictureDrop">("%%"),
-            Unsupported<"AcceptFileDrop">("%%s"),
-            Unsupported<"AcceptMacDataDrop">("%%s"),
-            Unsupported<"AcceptRawDataDrop">("%%s"),
-            Unsupported<"Control">("%o<RectControl>%i4"),
-            Unsupported<"SetFocus">("%%"),
-            Unsupported<"DrawInto">("%%o<Graphics>i4i4"),
-            Unsupported<"_DrawBackground">("%%o<Graphics>"),
-            Unsupported<"UpdateNow">("%%"),
-            Operation("_AddControl", "%%so<Object>", &AddControl_),
-            Unsupported<"_AddMenuHandler">("%%sp"),
-            Operation("Window", "%%", &Constructor).constructs(),
-            Unsupported<"Operator_Convert">("%o<Window>%"),
-            Operation("__New", "%o<Object>%p", &New_),
-            Unsupported<"_Move">("%%i4i4"),
-            Unsupported<"Maximize">("%%"),
-            Unsupported<"Minimize">("%%"),
-            Unsupported<"Restore">("%%"),
-            Unsupported<"_Update">("%%"),
-            Unsupported<"_CallMoved">("%%"),
-            Unsupported<"_EnableMenuItems">("%%"),
-            Unsupported<"_CallActivated">("%%"),
-            Unsupported<"_CallDeactivated">("%%"),
-            Unsupported<"_HandleMenuCommand">("%b%o<MenuItem>"),
-            Operation("_UnifiedClose", "%%", &UnifiedClose_),
-            Unsupported<"_CallMouseDown">("%b%i4i4"),
-            Unsupported<"_CallResized">("%%"),
-            Unsupported<"_CallResizing">("%%"),
-            Unsupported<"_RemoveControl">("%%o<RectControl>"),
-            Unsupported<"_MouseEnter">("%%"),
-            Unsupported<"_MouseExit">("%%"),
-            Unsupported<"_MouseMove">("%%i4i4"),
-            Unsupported<"_Paint">("%%o<Graphics>"),
-            Unsupported<"_MouseWheel">("%b%i4i4i4i4"),
-            Unsupported<"_KeyDown">("%b%s"),
-            Unsupported<"__DependencyList">("%%"),
-            Operation("Constructor", "%%", &Constructor).constructs().in(Forms::CurrentOnly),
-            Unsupported<"TrueWindow">("%o<Window>%").in(Forms::CurrentOnly),
-            Unsupported<"FocusNext">("%%").in(Forms::CurrentOnly),
-            Unsupported<"FocusPrevious">("%%").in(Forms::CurrentOnly),
-        },
+        .members =
+            {
+                Operation("Show", "%%", &Show),
+                Unsupported<"ShowWithin">("%%o<Window>"),
+                Unsupported<"ShowModalWithin">("%%o<Window>"),
+                Operation("Hide", "%%", &Hide),
+                Operation("Close", "%%", &Close),
+                Operation("Refresh", "%%", &Refresh),
+                Unsupported<"RefreshRect">("%%i4i4i4i4"),
+                Unsupported<"ShowModal">("%%"),
+                Unsupported<"NewDragItem">("%o<DragItem>%i4i4i4i4"),
+                Unsupported<"AcceptTextDrop">("%%"),
+                Unsupported<"AcceptPictureDrop">("%%"),
+                Unsupported<"AcceptFileDrop">("%%s"),
+                Unsupported<"AcceptMacDataDrop">("%%s"),
+                Unsupported<"AcceptRawDataDrop">("%%s"),
+                Unsupported<"Control">("%o<RectControl>%i4"),
+                Unsupported<"SetFocus">("%%"),
+                Unsupported<"DrawInto">("%%o<Graphics>i4i4"),
+                Unsupported<"_DrawBackground">("%%o<Graphics>"),
+                Unsupported<"UpdateNow">("%%"),
+                Operation("_AddControl", "%%so<Object>", &AddControl_),
+                Unsupported<"_AddMenuHandler">("%%sp"),
+                Operation("Window", "%%", &Constructor).constructs(),
+                Unsupported<"Operator_Convert">("%o<Window>%"),
+                Operation("__New", "%o<Object>%p", &New_),
+                Unsupported<"_Move">("%%i4i4"),
+                Unsupported<"Maximize">("%%"),
+                Unsupported<"Minimize">("%%"),
+                Unsupported<"Restore">("%%"),
+                Unsupported<"_Update">("%%"),
+                Unsupported<"_CallMoved">("%%"),
+                Unsupported<"_EnableMenuItems">("%%"),
+                Unsupported<"_CallActivated">("%%"),
+                Unsupported<"_CallDeactivated">("%%"),
+                Unsupported<"_HandleMenuCommand">("%b%o<MenuItem>"),
+                Operation("_UnifiedClose", "%%", &UnifiedClose_),
+                Unsupported<"_CallMouseDown">("%b%i4i4"),
+                Unsupported<"_CallResized">("%%"),
+                Unsupported<"_CallResizing">("%%"),
+                Unsupported<"_RemoveControl">("%%o<RectControl>"),
+                Unsupported<"_MouseEnter">("%%"),
+                Unsupported<"_MouseExit">("%%"),
+                Unsupported<"_MouseMove">("%%i4i4"),
+                Unsupported<"_Paint">("%%o<Graphics>"),
+                Unsupported<"_MouseWheel">("%b%i4i4i4i4"),
+                Unsupported<"_KeyDown">("%b%s"),
+                Unsupported<"__DependencyList">("%%"),
+                Operation("Constructor", "%%", &Constructor).constructs().in(Forms::CurrentOnly),
+                Unsupported<"TrueWindow">("%o<Window>%").in(Forms::CurrentOnly),
+                Unsupported<"FocusNext">("%%").in(Forms::CurrentOnly),
+                Unsupported<"FocusPrevious">("%%").in(Forms::CurrentOnly),
+            },
         .properties = kWindowOwnProperties,
         .factory = &factory_,
     });
@@ -134,7 +136,10 @@ Ref<Object> Window::controlByName(const String& name) const
     return nullptr;
 }
 
-Ref<Object> RuntimeWindowControlByName(Window* window, const String& name) { return NotNil(window)->controlByName(name); }
+Ref<Object> RuntimeWindowControlByName(Window* window, const String& name)
+{
+    return NotNil(window)->controlByName(name);
+}
 
 void Window::Show(Object* self) { static_cast<Window*>(self)->SetVisible(true); }
 void Window::Hide(Object* self) { static_cast<Window*>(self)->SetVisible(false); }
@@ -217,8 +222,12 @@ namespace {
 Window& win(Object& o) { return static_cast<Window&>(o); }
 } // namespace
 
-#define WINDOW_SETTER(fn, member, field) \
-    void WindowProperties::fn(Object& o, const PropertyValue& v) { win(o).member = v.field; win(o).syncPeer_(); }
+#define WINDOW_SETTER(fn, member, field)                                                                               \
+    void WindowProperties::fn(Object& o, const PropertyValue& v)                                                       \
+    {                                                                                                                  \
+        win(o).member = v.field;                                                                                       \
+        win(o).syncPeer_();                                                                                            \
+    }
 
 WINDOW_SETTER(visible, visible_, b)
 WINDOW_SETTER(width, width_, i)

@@ -85,7 +85,10 @@ void setImage(void* handle, const void* image)
 void* widget(void* handle) { return static_cast<QWidget*>(get(handle)); }
 
 template <class F>
-void (*routine(F* f))() { return reinterpret_cast<void (*)()>(f); }
+void (*routine(F* f))()
+{
+    return reinterpret_cast<void (*)()>(f);
+}
 
 } // namespace
 

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "app/MenuBar1.h"
-#include "common/Release.h"
 #include "app/Talvaro.h"
+#include "common/Release.h"
 #include "framework/Application.h"
 #include "framework/ClassTable.h"
+#include "framework/Introspection.h"
 #include "framework/MenuBar.h"
 #include "framework/Runtime.h"
-#include "framework/Introspection.h"
 
 using namespace framework;
 
@@ -24,10 +24,10 @@ std::vector<std::string> SlotNames(const ClassTable* cls)
 }
 
 const std::vector<std::string> kApplicationSlots = {
-    "NewDocument", "OpenDocument", "DoEvents", "_AddMenuHandler", "_AddPollableObject", "_RemovePollableObject",
-    "AddTrayItem", "RemoveTrayItem", "YieldToNextThread", "SleepCurrentThread", "_DoSingleEvent",
-    "_EnableMenuItems", "_CallOpen", "_HandleMenuCommand", "_LoadPictureFromBundle", "_LoadBundleSound",
-    "__DependencyList"};
+    "NewDocument",           "OpenDocument",     "DoEvents",       "_AddMenuHandler",    "_AddPollableObject",
+    "_RemovePollableObject", "AddTrayItem",      "RemoveTrayItem", "YieldToNextThread",  "SleepCurrentThread",
+    "_DoSingleEvent",        "_EnableMenuItems", "_CallOpen",      "_HandleMenuCommand", "_LoadPictureFromBundle",
+    "_LoadBundleSound",      "__DependencyList"};
 
 TEST(TalvaroClass, OwnHandlersFollowTheInheritedApplicationSlots)
 {
@@ -75,7 +75,7 @@ TEST(TalvaroClass, MetadataOrSlotTextsByRelease)
         EXPECT_EQ(cls->methods[18].text, "_AboutTamsekWebPage_Action%b%o<Talvaro>");
         EXPECT_EQ(cls->methods[0].text, "NewDocument%%o<Application>");
         EXPECT_EQ(cls->methods[3].text, "_AddMenuHandler%%o<Application>sp");
-        EXPECT_EQ(cls->methods[6].text, "AddTrayItem%%o<Application>o<TrayItem>");   // no result in this form
+        EXPECT_EQ(cls->methods[6].text, "AddTrayItem%%o<Application>o<TrayItem>"); // no result in this form
     }
 }
 
@@ -102,10 +102,30 @@ TEST(MenuBar1Class, SlotOrder)
 
     if constexpr (kRelease12) {
         // The own Constructor takes the place of the inherited no-parameter one.
-        const std::vector<std::string> expected = {
-            "Enable", "Close", "Item", "Count", "Child", "Append", "Insert", "Remove", "Remove", "Remove",
-            "_Lookup", "_Lookup", "MenuItem", "Constructor", "PopUp", "PopUp", "_Swap", "_DisableEntirely",
-            "_SelfEnable", "MenuItem", "Constructor", "_InstallClone", "__DependencyList", "Untitled0"};
+        const std::vector<std::string> expected = {"Enable",
+                                                   "Close",
+                                                   "Item",
+                                                   "Count",
+                                                   "Child",
+                                                   "Append",
+                                                   "Insert",
+                                                   "Remove",
+                                                   "Remove",
+                                                   "Remove",
+                                                   "_Lookup",
+                                                   "_Lookup",
+                                                   "MenuItem",
+                                                   "Constructor",
+                                                   "PopUp",
+                                                   "PopUp",
+                                                   "_Swap",
+                                                   "_DisableEntirely",
+                                                   "_SelfEnable",
+                                                   "MenuItem",
+                                                   "Constructor",
+                                                   "_InstallClone",
+                                                   "__DependencyList",
+                                                   "Untitled0"};
         ASSERT_EQ(SlotNames(cls), expected);
         EXPECT_EQ(cls->methods[20].routine, constructor);
         EXPECT_EQ(cls->methods[23].routine, untitled0);
@@ -123,8 +143,9 @@ TEST(MenuBar1Class, SlotOrder)
     } else {
         // The older MenuItem has no Constructor; its constructor comes last, in a slot of its own.
         const std::vector<std::string> expected = {
-            "Enable", "Close", "Item", "Count", "Child", "Append", "Insert", "Remove", "Remove", "Remove",
-            "_Lookup", "_Lookup", "MenuItem", "MenuItem", "PopUp", "PopUp", "_Swap", "_DisableEntirely",
+            "Enable",      "Close",         "Item",      "Count",   "Child",   "Append",
+            "Insert",      "Remove",        "Remove",    "Remove",  "_Lookup", "_Lookup",
+            "MenuItem",    "MenuItem",      "PopUp",     "PopUp",   "_Swap",   "_DisableEntirely",
             "_SelfEnable", "_InstallClone", "Untitled0", "MenuBar1"};
         ASSERT_EQ(SlotNames(cls), expected);
         EXPECT_EQ(cls->methods[12].text, "MenuItem%%o<MenuItem>");

@@ -3,20 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include "common/BuildSettings.h"
 #include "app/MenuBar1.h"
-#include "common/Release.h"
 #include "app/Startup.h"
 #include "app/Talvaro.h"
+#include "common/App.h"
+#include "common/BuildSettings.h"
+#include "common/Release.h"
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
 #include "framework/MenuItem.h"
 #include "framework/Runtime.h"
 #include "framework/Testing.h"
 #include "framework/Window.h"
-#include "support/Fixtures.h"
-#include "common/App.h"
 #include "framework/WindowLists.h"
+#include "support/Fixtures.h"
 
 using namespace framework;
 using testsupport::str;
@@ -38,7 +38,7 @@ TEST_F(Menu, AccessorBuildsOnceAndKeepsTheInstance)
     EXPECT_EQ(first.get(), second.get());
     EXPECT_EQ(MenuBar1::implicitInstance_.get(), first.get());
     EXPECT_EQ(first->classTable(), MenuBar1::MenuBar1::Lookup_());
-    EXPECT_EQ(first->Count(), 1);   // Untitled0 ran once
+    EXPECT_EQ(first->Count(), 1); // Untitled0 ran once
 
     MenuBar1::implicitInstance_Exit_();
     EXPECT_FALSE(MenuBar1::implicitInstance_);
@@ -91,8 +91,16 @@ TEST_F(Menu, ItemAndHandlerShareOneName)
 }
 
 std::vector<std::string>* chosen = nullptr;
-bool RecordAbout(Object*) { chosen->push_back("AboutAboutTalvaro"); return false; }
-bool RecordWebPage(Object*) { chosen->push_back("AboutTamsekWebPage"); return false; }
+bool RecordAbout(Object*)
+{
+    chosen->push_back("AboutAboutTalvaro");
+    return false;
+}
+bool RecordWebPage(Object*)
+{
+    chosen->push_back("AboutTamsekWebPage");
+    return false;
+}
 
 // Dispatch is by the item's Name alone: the menu and the separator have no handler.
 TEST_F(Menu, ChoosingAnItemRunsTheHandlerRegisteredUnderItsName)
@@ -103,8 +111,10 @@ TEST_F(Menu, ChoosingAnItemRunsTheHandlerRegisteredUnderItsName)
     const Ref<Object> app = App();
     ASSERT_TRUE(app);
     const String about("AboutAboutTalvaro"), webPage("AboutTamsekWebPage");
-    callMethod<void, const String*, Routine>(app.get(), ApplicationSlot::AddMenuHandler, &webPage, asRoutine(&RecordWebPage));
-    callMethod<void, const String*, Routine>(app.get(), ApplicationSlot::AddMenuHandler, &about, asRoutine(&RecordAbout));
+    callMethod<void, const String*, Routine>(app.get(), ApplicationSlot::AddMenuHandler, &webPage,
+                                             asRoutine(&RecordWebPage));
+    callMethod<void, const String*, Routine>(app.get(), ApplicationSlot::AddMenuHandler, &about,
+                                             asRoutine(&RecordAbout));
 
     AboutMenu()->choose_();
     AboutItem("UntitledSeparator")->choose_();
@@ -141,7 +151,8 @@ protected:
     {
         Menu::SetUp();
         framework::testing::SetApplicationFile(kRelease12 ? TALVARO_BINARY_DIR "/Talvaro.app/Contents/MacOS/Talvaro"
-                                               : TALVARO_BINARY_DIR "/Talvaro-1.1.app/Contents/MacOS/Talvaro-1.1");
+                                                          : TALVARO_BINARY_DIR
+                                                   "/Talvaro-1.1.app/Contents/MacOS/Talvaro-1.1");
     }
     void TearDown() override
     {

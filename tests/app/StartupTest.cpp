@@ -4,18 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "app/MenuBar1.h"
-#include "common/Release.h"
 #include "app/Startup.h"
 #include "app/Talvaro.h"
+#include "common/App.h"
+#include "common/Release.h"
 #include "framework/Application.h"
 #include "framework/ClassTable.h"
 #include "framework/Exceptions.h"
 #include "framework/Runtime.h"
 #include "framework/Window.h"
+#include "framework/WindowLists.h"
 #include "support/Fixtures.h"
 #include "windows/ClockWindow.h"
-#include "common/App.h"
-#include "framework/WindowLists.h"
 
 using namespace framework;
 
@@ -103,7 +103,8 @@ TEST_F(StartupSteps, SubclassOverrideIsTheHandlerBound)
 {
     static const ClassTable* subclass = [] {
         ClassTable* cls = NewClassTable("TalvaroWithOwnWebPage", Talvaro::Lookup_());
-        cls->methods[Talvaro::Lookup_()->slotOf(&Talvaro::AboutTamsekWebPage_Action_)].routine = asRoutine(&OverridingWebPageHandler);
+        cls->methods[Talvaro::Lookup_()->slotOf(&Talvaro::AboutTamsekWebPage_Action_)].routine =
+            asRoutine(&OverridingWebPageHandler);
         return cls;
     }();
     const Ref<Object> app = RuntimeNewObject(subclass);
@@ -160,16 +161,16 @@ TEST_P(FailingStartup, MainReportsOnceAndDoesNotEnterTheLoop)
     EXPECT_NO_THROW(Startup::Main_());
 
     EXPECT_EQ(framework::testing::Counters().unhandledExceptions, 1);
-    EXPECT_EQ(framework::testing::Counters().lastUnhandled.rfind("NilObjectException", 0), 0u) << framework::testing::Counters().lastUnhandled;
+    EXPECT_EQ(framework::testing::Counters().lastUnhandled.rfind("NilObjectException", 0), 0u)
+        << framework::testing::Counters().lastUnhandled;
     EXPECT_EQ(framework::testing::Counters().loopsRun, 0);
     EXPECT_FALSE(ClockWindowListed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, FailingStartup, ::testing::ValuesIn(kFailingSteps),
-                         [](const auto& info) {
-                             std::string name = info.param.className;
-                             std::erase(name, '.');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Steps, FailingStartup, ::testing::ValuesIn(kFailingSteps), [](const auto& info) {
+    std::string name = info.param.className;
+    std::erase(name, '.');
+    return name;
+});
 
 } // namespace

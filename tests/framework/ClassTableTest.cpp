@@ -6,20 +6,20 @@
 #include <gtest/gtest.h>
 
 #include "common/Release.h"
+#include "framework/Application.h"
+#include "framework/ClassDeclaration.h"
 #include "framework/ClassTable.h"
+#include "framework/ControlEvents.h"
 #include "framework/Dispatch.h"
 #include "framework/Exceptions.h"
+#include "framework/MenuBar.h"
+#include "framework/PaneChild.h"
 #include "framework/Runtime.h"
 #include "framework/StaticText.h"
 #include "framework/Testing.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
 #include "support/Fixtures.h"
-#include "framework/PaneChild.h"
-#include "framework/ControlEvents.h"
-#include "framework/ClassDeclaration.h"
-#include "framework/Application.h"
-#include "framework/MenuBar.h"
 
 using namespace framework;
 
@@ -140,9 +140,14 @@ TEST(ClassTables, EventsAndInterfacesAreFoundOwnTableFirstThenTheBases)
         const ClassTable* other;
         bool derives;
     } rows[] = {
-        {derived, base, true}, {derived, Timer::Lookup_(), true}, {derived, derived, true},
-        {base, derived, false}, {derived, Window::Lookup_(), false}, {StaticText::Lookup_(), Control::Lookup_(), true},
-        {StaticText::Lookup_(), RectControl::Lookup_(), true}, {Timer::Lookup_(), Control::Lookup_(), false},
+        {derived, base, true},
+        {derived, Timer::Lookup_(), true},
+        {derived, derived, true},
+        {base, derived, false},
+        {derived, Window::Lookup_(), false},
+        {StaticText::Lookup_(), Control::Lookup_(), true},
+        {StaticText::Lookup_(), RectControl::Lookup_(), true},
+        {Timer::Lookup_(), Control::Lookup_(), false},
         {derived, nullptr, false},
     };
     for (const auto& r : rows) {
@@ -208,19 +213,23 @@ public:
         static const ClassTable* cls = DeclareClass({
             .name = "Test.PaneTimer",
             .base = Timer::Lookup_(),
-            .members = {
-                Method("_SetWindow", "%%o<Window>", &setWindow),
-                Method("Window", "%o<Window>%", &window),
-                Method("_Index", "%i4%", &index),
-                Method("_SetIndex", "%%i4", &setIndex),
-            },
+            .members =
+                {
+                    Method("_SetWindow", "%%o<Window>", &setWindow),
+                    Method("Window", "%o<Window>%", &window),
+                    Method("_Index", "%i4%", &index),
+                    Method("_SetIndex", "%%i4", &setIndex),
+                },
             .interfaces = {{kPaneChildInterface, kPaneChildOperations}},
             .factory = [](const ClassTable* t) -> Object* { return new PaneTimer(t); },
             .finaliser = [](Object* self) { static_cast<PaneTimer*>(self)->owner = nullptr; },
         });
         return cls;
     }
-    static void setWindow(Object* self, Object* w) { static_cast<PaneTimer*>(self)->owner = Ref<Window>(static_cast<Window*>(w)); }
+    static void setWindow(Object* self, Object* w)
+    {
+        static_cast<PaneTimer*>(self)->owner = Ref<Window>(static_cast<Window*>(w));
+    }
     static Object* window(Object* self) { return Ref<Window>(static_cast<PaneTimer*>(self)->owner).leak(); }
     static std::int32_t index(Object* self) { return static_cast<PaneTimer*>(self)->idx; }
     static void setIndex(Object* self, std::int32_t i) { static_cast<PaneTimer*>(self)->idx = i; }
@@ -269,7 +278,7 @@ TEST_F(SwapSelfAndMe, PaneChildRunsOnTheWindowItsInterfaceGives)
         EXPECT_EQ(h.self.get(), window.get());
         EXPECT_EQ(h.me.get(), timer.get());
     }
-    EXPECT_EQ(window->refCount(), placedRefs);   // the interface's reference was adopted, not leaked
+    EXPECT_EQ(window->refCount(), placedRefs); // the interface's reference was adopted, not leaked
 
     const Ref<Object> plain = newObject(Timer::Lookup_());
     const HandlerObjects h = RuntimeSwapSelfAndMe(plain.get());
@@ -347,7 +356,8 @@ TEST(UnsupportedOperations, RaiseNamingTheClassAndTheOperation)
         }
     }
     // A constructor with nothing to do is no pretence.
-    for (const ClassTable* cls : {MenuBar::Lookup_(), StaticText::Lookup_()}) EXPECT_NO_THROW(callConstructor(newObject(cls).get()));
+    for (const ClassTable* cls : {MenuBar::Lookup_(), StaticText::Lookup_()})
+        EXPECT_NO_THROW(callConstructor(newObject(cls).get()));
 }
 
 class WindowDispatch : public testsupport::RuntimeTest {};

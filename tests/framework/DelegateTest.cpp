@@ -6,9 +6,9 @@
 #include "framework/ClassTable.h"
 #include "framework/Delegate.h"
 #include "framework/Runtime.h"
+#include "framework/ShowURL.h"
 #include "framework/Timer.h"
 #include "support/Fixtures.h"
-#include "framework/ShowURL.h"
 
 using namespace framework;
 
@@ -18,8 +18,16 @@ std::vector<Object*> received;
 int plainCalls = 0;
 
 void onObject(Object* self) { received.push_back(self); }
-bool answerTrue(Object* self) { received.push_back(self); return true; }
-bool answerFalse(Object* self) { received.push_back(self); return false; }
+bool answerTrue(Object* self)
+{
+    received.push_back(self);
+    return true;
+}
+bool answerFalse(Object* self)
+{
+    received.push_back(self);
+    return false;
+}
 void plain() { ++plainCalls; }
 
 class Delegates : public testsupport::RuntimeTest {
@@ -41,7 +49,7 @@ TEST_F(Delegates, MethodDelegateCallsItsTargetWithItsObjectAndHoldsIt)
             RuntimeCreateDelegate(asRoutine(&Delegate::IM_Invoke), asRoutine(&onObject), object.get(), "(  )");
         ASSERT_TRUE(d);
         EXPECT_EQ(object->refCount(), before + 1);
-        EXPECT_EQ(d->entry(), asRoutine(&onObject));   // the callable entry is the target itself
+        EXPECT_EQ(d->entry(), asRoutine(&onObject)); // the callable entry is the target itself
         EXPECT_EQ(d->object(), object.get());
         EXPECT_EQ(d->signature().str(), "(  )");
         EXPECT_EQ(d->signature().encoding(), Encoding::ASCII);

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "TestFiles.h"
+#include "framework/Bundle.h"
 #include "framework/Exceptions.h"
 #include "framework/FolderItem.h"
 #include "framework/Picture.h"
 #include "framework/Testing.h"
-#include "TestFiles.h"
-#include "framework/Bundle.h"
 
 using namespace framework;
 
@@ -22,8 +22,14 @@ TEST(FolderItems, ChildIsOneNameInsideTheFolder)
         const char* what;
         String name;
     } refused[] = {
-        {"empty", ""}, {"this folder", "."}, {"the folder above", ".."}, {"a path", "Resources/Quorvel2.JPG"},
-        {"a way up", "../MacOS"}, {"the root", "/"}, {"an absolute path", "/etc/passwd"}, {"a trailing slash", "Resources/"},
+        {"empty", ""},
+        {"this folder", "."},
+        {"the folder above", ".."},
+        {"a path", "Resources/Quorvel2.JPG"},
+        {"a way up", "../MacOS"},
+        {"the root", "/"},
+        {"an absolute path", "/etc/passwd"},
+        {"a trailing slash", "Resources/"},
         {"a zero byte", String::fromBytes(withZero)},
     };
     for (const auto& r : refused) {
@@ -45,7 +51,7 @@ TEST(FolderItems, ParentsEndAtTheRoot)
 {
     const struct {
         const char* path;
-        const char* parent;   // nullptr: none
+        const char* parent; // nullptr: none
     } rows[] = {
         {"/", nullptr}, {"/Prog", "/"}, {"/opt/Talvaro.app", "/opt"}, {"/a/b/c", "/a/b"}, {"relative", nullptr},
     };

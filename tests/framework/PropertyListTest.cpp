@@ -58,7 +58,10 @@ Bytes entry(std::string_view name, std::uint16_t key, const Bytes& value)
 
 String list(const Bytes& b) { return String::fromBytes(b); }
 template <std::size_t N>
-Bytes bytesOf(const std::array<std::uint8_t, N>& a) { return Bytes(a.begin(), a.end()); }
+Bytes bytesOf(const std::array<std::uint8_t, N>& a)
+{
+    return Bytes(a.begin(), a.end());
+}
 
 template <class T>
 Ref<T> newObject(const ClassTable* cls)
@@ -107,23 +110,26 @@ TEST(PropertyLists, EncoderMakesTheTimer1ExampleInBothForms)
 
 // Int32 extremes, a colour, the empty text and a name in other letter case.
 constexpr ListEntry kLabelEntries[] = {
-    {"Index", Int(INT32_MIN)}, {"Width", Int(32000)}, {"TextColor", Rgb(0x800000)},
+    {"Index", Int(INT32_MIN)},   {"Width", Int(32000)},     {"TextColor", Rgb(0x800000)},
     {"InitialParent", Text("")}, {"Multiline", Bool(true)}, {"Text", Text("UTC")},
 };
 constexpr ListEntry kWindowEntries[] = {
-    {"MaxWidth", Int(32000)}, {"BackColor", Rgb(0xFFFFFF)}, {"MacProcID", Int(-1)}, {"Visible", Bool(false)},
+    {"MaxWidth", Int(32000)},
+    {"BackColor", Rgb(0xFFFFFF)},
+    {"MacProcID", Int(-1)},
+    {"Visible", Bool(false)},
 };
 
 TEST(PropertyLists, EncoderWritesValuesBigEndianAndKeysByClass)
 {
     constexpr auto labelNamed = EncodePropertyList<kStaticTextProperties, FrameworkForm::Current, kLabelEntries>();
     constexpr auto labelNumbered = EncodePropertyList<kStaticTextProperties, FrameworkForm::Classic, kLabelEntries>();
-    EXPECT_EQ(bytesOf(labelNamed),
-              cat({named("Index", {0x80, 0, 0, 0}), named("Width", {0, 0, 0x7D, 0}), named("TextColor", {0x80, 0, 0}),
-                   named("InitialParent", {0, 0, 0, 0}), named("Multiline", {1}), named("Text", {0, 0, 0, 3, 'U', 'T', 'C'})}));
+    EXPECT_EQ(bytesOf(labelNamed), cat({named("Index", {0x80, 0, 0, 0}), named("Width", {0, 0, 0x7D, 0}),
+                                        named("TextColor", {0x80, 0, 0}), named("InitialParent", {0, 0, 0, 0}),
+                                        named("Multiline", {1}), named("Text", {0, 0, 0, 3, 'U', 'T', 'C'})}));
     EXPECT_EQ(bytesOf(labelNumbered),
-              cat({keyed(1, {0x80, 0, 0, 0}), keyed(21, {0, 0, 0x7D, 0}), keyed(35, {0x80, 0, 0}), keyed(31, {0, 0, 0, 0}),
-                   keyed(41, {1}), keyed(32, {0, 0, 0, 3, 'U', 'T', 'C'})}));
+              cat({keyed(1, {0x80, 0, 0, 0}), keyed(21, {0, 0, 0x7D, 0}), keyed(35, {0x80, 0, 0}),
+                   keyed(31, {0, 0, 0, 0}), keyed(41, {1}), keyed(32, {0, 0, 0, 3, 'U', 'T', 'C'})}));
 
     constexpr auto windowNamed = EncodePropertyList<kWindowProperties, FrameworkForm::Current, kWindowEntries>();
     constexpr auto windowNumbered = EncodePropertyList<kWindowProperties, FrameworkForm::Classic, kWindowEntries>();
@@ -158,7 +164,8 @@ TEST(PropertyLists, ZeroBytesInsideAListDoNotEndIt)
 {
     const Ref<StaticText> label = newObject<StaticText>(StaticText::Lookup_());
     // Six zero bytes in a row in the numbered form (key 2, value 0), and a last byte of zero.
-    const Bytes bytes = cat({entry("TabPanelIndex", 2, i32(0)), entry("Top", 20, i32(7)), entry("Visible", 18, boolean(false))});
+    const Bytes bytes =
+        cat({entry("TabPanelIndex", 2, i32(0)), entry("Top", 20, i32(7)), entry("Visible", 18, boolean(false))});
     SetProperties_(label.get(), list(bytes));
     EXPECT_EQ(label->TabPanelIndex(), 0);
     EXPECT_EQ(label->Top(), 7);
@@ -171,7 +178,8 @@ TEST(PropertyLists, EmptyTextTakesExactlyFourZeroBytes)
     label->SetText("before");
     const Bytes emptyParent = entry("InitialParent", 31, text(""));
     EXPECT_EQ(emptyParent.size(), (kNamed ? std::string_view("InitialParent ").size() : 2) + 4);
-    const Bytes bytes = cat({emptyParent, entry("Left", 19, i32(5)), entry("Text", 32, text("")), entry("Top", 20, i32(9))});
+    const Bytes bytes =
+        cat({emptyParent, entry("Left", 19, i32(5)), entry("Text", 32, text("")), entry("Top", 20, i32(9))});
     SetProperties_(label.get(), list(bytes));
     EXPECT_TRUE(label->InitialParent().empty());
     EXPECT_EQ(label->Left(), 5);
@@ -202,9 +210,15 @@ TEST(PropertyLists, WindowListSetsThroughTheSetters)
 {
     const Ref<Window> window = newObject<Window>(Window::Lookup_());
     const Bytes bytes = cat({
-        entry("Visible", 0, boolean(false)), entry("Width", 3, i32(173)), entry("Height", 4, i32(72)),
-        entry("Title", 6, text("UTC Clock")), entry("Resizeable", 12, boolean(false)), entry("HasBackColor", 21, boolean(true)),
-        entry("BackColor", 22, rgb(0x102030)), entry("MinWidth", 24, i32(10)), entry("MaxWidth", 26, i32(32000)),
+        entry("Visible", 0, boolean(false)),
+        entry("Width", 3, i32(173)),
+        entry("Height", 4, i32(72)),
+        entry("Title", 6, text("UTC Clock")),
+        entry("Resizeable", 12, boolean(false)),
+        entry("HasBackColor", 21, boolean(true)),
+        entry("BackColor", 22, rgb(0x102030)),
+        entry("MinWidth", 24, i32(10)),
+        entry("MaxWidth", 26, i32(32000)),
         entry("MacProcId", 28, i32(1986)),
     });
     SetProperties_(window.get(), list(bytes));
@@ -242,7 +256,8 @@ TEST(PropertyLists, KeysMeanNothingWithoutTheClass)
 {
     if constexpr (kNamed) GTEST_SKIP() << "named lists carry no keys";
     const Ref<StaticText> label = newObject<StaticText>(StaticText::Lookup_());
-    SetProperties_(label.get(), list(cat({keyed(31, text("ImageWell1")), keyed(37, i32(36)), keyed(36, text("Monaco"))})));
+    SetProperties_(label.get(),
+                   list(cat({keyed(31, text("ImageWell1")), keyed(37, i32(36)), keyed(36, text("Monaco"))})));
     EXPECT_EQ(label->InitialParent().str(), "ImageWell1");
     EXPECT_DOUBLE_EQ(label->TextSize(), 36.0);
     EXPECT_EQ(label->style().font.str(), "Monaco");
@@ -269,10 +284,10 @@ TEST(PropertyLists, ValuesSetByCallsBeforeTheListKeepThem)
 
 struct BadList {
     const char* what;
-    bool forTimer;           // else a StaticText
-    bool namedForm;          // the form the row belongs to
+    bool forTimer;  // else a StaticText
+    bool namedForm; // the form the row belongs to
     Bytes bytes;
-    const char* fragment;    // expected in the message
+    const char* fragment; // expected in the message
 };
 
 TEST(PropertyLists, BadListsAreClearErrorsNamingTheClass)
@@ -287,7 +302,8 @@ TEST(PropertyLists, BadListsAreClearErrorsNamingTheClass)
         {"size set by call only", false, true, named("TextSize", i32(36)), "no setter"},
         {"text count past the end", false, true, named("Text", cat({i32(10), raw("abc")})), "ends inside"},
         {"huge text count", false, true, named("Text", {0xFF, 0xFF, 0xFF, 0xFF}), "ends inside"},
-        {"bad entry after a good one", false, true, cat({named("Left", i32(5)), named("Nope", i32(1))}), "no property named Nope"},
+        {"bad entry after a good one", false, true, cat({named("Left", i32(5)), named("Nope", i32(1))}),
+         "no property named Nope"},
         {"half a key", true, false, {0x00}, "ends inside"},
         {"key without value", true, false, {0x00, 0x00, 0x00, 0x00}, "ends inside"},
         {"key without setter", true, false, keyed(2, i32(1)), "no setter"},
@@ -320,9 +336,14 @@ TEST(PropertyLists, NilObjectIsNilObjectException)
 TEST(PropertyLists, EveryTruncationAppliesCleanlyOrThrows)
 {
     const Bytes parts[] = {
-        entry("Name", 0, text("Time_text")), entry("Index", 1, i32(INT32_MIN)), entry("Left", 19, i32(20)),
-        entry("Visible", 18, boolean(true)), entry("TextColor", 35, rgb(0x800000)), entry("Text", 32, text(longText())),
-        entry("InitialParent", 31, text("")), entry("MultiLine", 41, boolean(true)),
+        entry("Name", 0, text("Time_text")),
+        entry("Index", 1, i32(INT32_MIN)),
+        entry("Left", 19, i32(20)),
+        entry("Visible", 18, boolean(true)),
+        entry("TextColor", 35, rgb(0x800000)),
+        entry("Text", 32, text(longText())),
+        entry("InitialParent", 31, text("")),
+        entry("MultiLine", 41, boolean(true)),
     };
     Bytes whole;
     std::vector<std::size_t> boundaries{0};

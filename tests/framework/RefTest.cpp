@@ -44,7 +44,7 @@ const ClassTable* baseClass()
 }
 const ClassTable* middleClass()
 {
-    static const ClassTable* cls = NewClassTable("Test.ProbeMiddle", baseClass());   // no finaliser
+    static const ClassTable* cls = NewClassTable("Test.ProbeMiddle", baseClass()); // no finaliser
     return cls;
 }
 const ClassTable* derivedClass()
@@ -88,16 +88,18 @@ TEST_F(Counted, FinaliserThatTakesATemporaryReferenceDoesNotEndTheObjectTwice)
         };
         return c;
     }();
-    { const Ref<Probe> p = make<Probe>(cls, 1); }
+    {
+        const Ref<Probe> p = make<Probe>(cls, 1);
+    }
     EXPECT_EQ(events, (std::vector<std::string>{"keeper", "base 1", "deleted"}));
 }
 
 TEST_F(Counted, RefCopiesRetainMovesAndAdoptionsDoNot)
 {
     Probe* raw = new Probe(baseClass());
-    Ref<Probe> adopted = Ref<Probe>::adopt(raw);        // takes the first reference over
+    Ref<Probe> adopted = Ref<Probe>::adopt(raw); // takes the first reference over
     EXPECT_EQ(raw->refCount(), 1);
-    Ref<Probe> taken(raw);                               // takes one of its own
+    Ref<Probe> taken(raw); // takes one of its own
     EXPECT_EQ(raw->refCount(), 2);
     Ref<Probe> copy = adopted;
     EXPECT_EQ(raw->refCount(), 3);
@@ -107,19 +109,19 @@ TEST_F(Counted, RefCopiesRetainMovesAndAdoptionsDoNot)
     EXPECT_TRUE(moved == adopted);
 
     Ref<Probe>& same = moved;
-    moved = same;                                        // self-assignment keeps the reference
+    moved = same; // self-assignment keeps the reference
     EXPECT_EQ(raw->refCount(), 3);
     moved = std::move(same);
     EXPECT_EQ(moved.get(), raw);
     EXPECT_EQ(raw->refCount(), 3);
 
-    Ref<Object> widened = taken;                         // converting copy
+    Ref<Object> widened = taken; // converting copy
     EXPECT_EQ(raw->refCount(), 4);
-    Ref<Object> widenedMove = std::move(taken);          // converting move
+    Ref<Object> widenedMove = std::move(taken); // converting move
     EXPECT_EQ(raw->refCount(), 4);
     EXPECT_FALSE(taken);
 
-    Object* leaked = widenedMove.leak();                 // given up without a release
+    Object* leaked = widenedMove.leak(); // given up without a release
     EXPECT_FALSE(widenedMove);
     EXPECT_EQ(raw->refCount(), 4);
     Ref<Object> back = Ref<Object>::adopt(leaked);

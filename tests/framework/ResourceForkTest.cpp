@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "TestFiles.h"
+#include "framework/Bundle.h"
 #include "framework/FolderItem.h"
 #include "framework/Picture.h"
 #include "framework/ResourceFork.h"
 #include "framework/Testing.h"
-#include "TestFiles.h"
-#include "framework/Bundle.h"
 
 using namespace framework;
 using fwtest::Bytes;
@@ -90,7 +90,7 @@ TEST(ResourceFork, WrittenResourcesReadBack)
     }
     EXPECT_FALSE(fork->data(kTEXT, 130).has_value());
     EXPECT_FALSE(fork->data(ResourceFork::fourCC("PICT"), 168).has_value());
-    EXPECT_FALSE(fork->data(kJPEG, 128).has_value());   // the ID exists, but as another type
+    EXPECT_FALSE(fork->data(kJPEG, 128).has_value()); // the ID exists, but as another type
 }
 
 TEST(ResourceFork, EmptyForkHoldsNothing)
@@ -112,8 +112,8 @@ TEST(ResourceFork, GetPictureDecodesOnlyPictures)
     const Ref<Picture> png = fork->GetPicture(-16455);
     ASSERT_TRUE(png);
     EXPECT_EQ(png->Width(), 8);
-    EXPECT_FALSE(fork->GetPicture(200));    // a picture resource whose data is no picture
-    EXPECT_FALSE(fork->GetPicture(128));    // no picture resource of that ID
+    EXPECT_FALSE(fork->GetPicture(200)); // a picture resource whose data is no picture
+    EXPECT_FALSE(fork->GetPicture(128)); // no picture resource of that ID
     EXPECT_FALSE(fork->GetPicture(0));
 }
 
@@ -142,7 +142,8 @@ TEST(ResourceFork, DamagedForksAreNoFork)
         {"map offset past the end", [](Bytes& f, const Layout&) { f[4] ^= 0xFF; }},
         {"data length past the end", [](Bytes& f, const Layout&) { f[8] ^= 0xFF; }},
         {"map length past the end", [](Bytes& f, const Layout&) { f[12] ^= 0xFF; }},
-        {"map offset plus length past the end", [](Bytes& f, const Layout& l) { setBe(f, 4, 4, std::uint32_t(l.mapOffset + 1)); }},
+        {"map offset plus length past the end",
+         [](Bytes& f, const Layout& l) { setBe(f, 4, 4, std::uint32_t(l.mapOffset + 1)); }},
         {"data length cuts the last resource", [](Bytes& f, const Layout&) { setBe(f, 8, 4, be(f, 8, 4) - 1); }},
         {"map too short for its header", [](Bytes& f, const Layout&) { setBe(f, 12, 4, 27); }},
         {"type list past the map", [](Bytes& f, const Layout& l) { setBe(f, l.mapOffset + 24, 2, 0xFFFF); }},
@@ -158,7 +159,9 @@ TEST(ResourceFork, DamagedForksAreNoFork)
          [](Bytes& f, const Layout& l) { setBe(f, l.firstRef + 5, 3, be(f, 8, 4) - 2); }},
         {"resource length past the data", [](Bytes& f, const Layout& l) { setBe(f, l.firstData, 4, 0xFFFFFFFF); }},
         {"resource length one too long",
-         [](Bytes& f, const Layout& l) { setBe(f, l.firstData, 4, std::uint32_t(be(f, 8, 4) - (l.firstData - l.dataOffset) - 3)); }},
+         [](Bytes& f, const Layout& l) {
+             setBe(f, l.firstData, 4, std::uint32_t(be(f, 8, 4) - (l.firstData - l.dataOffset) - 3));
+         }},
     };
     for (const Damage& r : rows) {
         SCOPED_TRACE(r.what);
@@ -189,7 +192,8 @@ TEST(ResourceFork, AnyFlippedByteNeverReadsPastTheEnd)
 TEST(ResourceFork, OpenReadsAFileAndMissingOrEmptyFilesAreNoFork)
 {
     fwtest::TempFolder folder;
-    const Ref<ResourceFork> fork = ResourceFork::open(folder.write("Talvaro-1.1.rsrc", WriteResourceFile(sampleResources())));
+    const Ref<ResourceFork> fork =
+        ResourceFork::open(folder.write("Talvaro-1.1.rsrc", WriteResourceFile(sampleResources())));
     ASSERT_TRUE(fork);
     EXPECT_TRUE(fork->GetPicture(168));
     EXPECT_FALSE(ResourceFork::open((folder.path() / "missing.rsrc").string()));
@@ -207,9 +211,9 @@ TEST_F(ApplicationFork, IsTheBundlesRsrcNamedAfterTheExecutable)
 {
     const std::string exe = folder.write("Prog.app/Contents/MacOS/Prog", {});
     framework::testing::SetApplicationFile(exe);
-    EXPECT_FALSE(appResourceForkGetter());   // no Resources folder yet
+    EXPECT_FALSE(appResourceForkGetter()); // no Resources folder yet
     folder.makeFolder("Prog.app/Contents/Resources");
-    EXPECT_FALSE(appResourceForkGetter());   // no fork in it
+    EXPECT_FALSE(appResourceForkGetter()); // no fork in it
     folder.write("Prog.app/Contents/Resources/Prog.rsrc", WriteResourceFile(sampleResources()));
     const Ref<ResourceFork> fork = appResourceForkGetter();
     ASSERT_TRUE(fork);

@@ -45,7 +45,7 @@ enum class Fn { Mid, Mid2, Left, Right };
 struct CutRow {
     Fn fn;
     const char* text;
-    std::int32_t a, b;   // Mid: start, length; Mid2: start; Left/Right: count
+    std::int32_t a, b; // Mid: start, length; Mid2: start; Left/Right: count
     const char* expected;
 };
 
@@ -63,7 +63,7 @@ TEST(Texts, CutsAreOneBasedAndClamped)
         {Fn::Mid, "Hello", 2, INT32_MIN, ""},
         {Fn::Mid, "Hello", 2, INT32_MAX, "ello"},
         {Fn::Mid, "Hello", INT32_MAX, INT32_MAX, ""},
-        {Fn::Mid, "Hello", 0, 2, "He"},          // a start before the first character is the first
+        {Fn::Mid, "Hello", 0, 2, "He"}, // a start before the first character is the first
         {Fn::Mid, "Hello", INT32_MIN, 2, "He"},
         {Fn::Mid, "", 1, 1, ""},
         {Fn::Mid, kAccented, 2, 3, "\u00e9ll"},
@@ -124,23 +124,9 @@ struct ValRow {
 TEST(Texts, ValReadsTheLeadingDecimalNumber)
 {
     const ValRow rows[] = {
-        {"08", 8},         // base ten, never octal
-        {"09", 9},
-        {"0", 0},
-        {"2009", 2009},
-        {"31", 31},
-        {"-17", -17},
-        {"+5", 5},
-        {"  42", 42},
-        {"\t7", 7},
-        {"3.25", 3.25},
-        {"12abc", 12},
-        {"10-23", 10},
-        {"", 0},
-        {"abc", 0},
-        {"-", 0},
-        {" ", 0},
-        {"0x1F", 0},
+        {"08", 8}, // base ten, never octal
+        {"09", 9},      {"0", 0},      {"2009", 2009}, {"31", 31}, {"-17", -17}, {"+5", 5}, {"  42", 42}, {"\t7", 7},
+        {"3.25", 3.25}, {"12abc", 12}, {"10-23", 10},  {"", 0},    {"abc", 0},   {"-", 0},  {" ", 0},     {"0x1F", 0},
     };
     for (const ValRow& r : rows) {
         SCOPED_TRACE(r.text);
@@ -154,8 +140,14 @@ TEST(Texts, StrWritesDecimalDigits)
         std::int32_t value;
         const char* text;
     } rows[] = {
-        {0, "0"}, {7, "7"}, {-1, "-1"}, {500, "500"}, {2009, "2009"}, {1000000, "1000000"},
-        {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"},
+        {0, "0"},
+        {7, "7"},
+        {-1, "-1"},
+        {500, "500"},
+        {2009, "2009"},
+        {1000000, "1000000"},
+        {INT32_MAX, "2147483647"},
+        {INT32_MIN, "-2147483648"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text);

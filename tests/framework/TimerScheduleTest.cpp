@@ -7,13 +7,13 @@
 
 #include "framework/ClassTable.h"
 #include "framework/Clock.h"
+#include "framework/ControlEvents.h"
 #include "framework/Dispatch.h"
 #include "framework/Exceptions.h"
 #include "framework/Runtime.h"
 #include "framework/Testing.h"
 #include "framework/Timer.h"
 #include "support/Fixtures.h"
-#include "framework/ControlEvents.h"
 
 using namespace framework;
 using testsupport::FakeClock;
@@ -35,10 +35,10 @@ TEST(TimerSchedule, FirstFiringIsTheFirstMultipleAtLeastHalfAPeriodAhead)
     const FiringRow rows[] = {
         {0, 500, 500},
         {1, 500, 500},
-        {250, 500, 500},       // exactly half a period ahead is enough
+        {250, 500, 500}, // exactly half a period ahead is enough
         {251, 500, 1000},
         {499, 500, 1000},
-        {500, 500, 1000},      // on a multiple: the next one, not now
+        {500, 500, 1000}, // on a multiple: the next one, not now
         {0, 1000, 1000},
         {500, 1000, 1000},
         {501, 1000, 2000},
@@ -158,15 +158,15 @@ TEST_F(TimerFiring, RepeatingTimerFiresAndReschedulesFromTheClock)
     EXPECT_EQ(Firings::deadline[0], first);
     EXPECT_EQ(timer->nextDeadline_(), first + 500);
 
-    clock.set(first + 500 + 180);           // woken late: the grid holds
+    clock.set(first + 500 + 180); // woken late: the grid holds
     timer->wake_();
     EXPECT_EQ(timer->nextDeadline_(), first + 1000);
 
-    clock.set(kT0 + kHour + 10);            // clock jumped ahead
+    clock.set(kT0 + kHour + 10); // clock jumped ahead
     timer->wake_();
     EXPECT_EQ(timer->nextDeadline_(), Timer::firstFiring(kT0 + kHour + 10, 500));
 
-    clock.set(kT0 - kHour);                 // and back
+    clock.set(kT0 - kHour); // and back
     timer->wake_();
     EXPECT_EQ(timer->nextDeadline_(), Timer::firstFiring(kT0 - kHour, 500));
     EXPECT_EQ(Firings::by.size(), 4u);
@@ -179,8 +179,8 @@ TEST_F(TimerFiring, AfterALateWakeUpTheVeryNextMultipleFires)
         std::int32_t period;
         std::int64_t wokenAt, actionTakes, next; // ms past the second
     } rows[] = {
-        {500, 500, 0, 1000}, {500, 800, 0, 1000}, {500, 999, 0, 1000}, {500, 1000, 0, 1500},
-        {500, 999, 5, 1000}, // the second turns while the action still shows the old one
+        {500, 500, 0, 1000},   {500, 800, 0, 1000}, {500, 999, 0, 1000},
+        {500, 1000, 0, 1500},  {500, 999, 5, 1000}, // the second turns while the action still shows the old one
         {1000, 1900, 0, 2000},
     };
     for (const auto& r : rows) {

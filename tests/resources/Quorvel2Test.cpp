@@ -6,9 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Release.h"
 #include "app/Startup.h"
 #include "app/Talvaro.h"
+#include "common/App.h"
+#include "common/Release.h"
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
 #include "framework/Exceptions.h"
@@ -16,12 +17,11 @@
 #include "framework/Picture.h"
 #include "framework/Runtime.h"
 #include "framework/Window.h"
+#include "framework/WindowLists.h"
 #include "resources/Quorvel2.h"
 #include "support/Fixtures.h"
 #include "support/TempBundle.h"
 #include "windows/AboutWindow.h"
-#include "common/App.h"
-#include "framework/WindowLists.h"
 
 using namespace framework;
 using testsupport::JpegBytes;
@@ -56,7 +56,8 @@ protected:
         if (!window) return nullptr;
         if (controls) *controls = window->controls().size();
         const Ref<Object> well = window->controlByName("ImageWell2");
-        Ref<Picture> shown = well && well->isA(ImageWell::Lookup_()) ? static_cast<ImageWell*>(well.get())->Image() : nullptr;
+        Ref<Picture> shown =
+            well && well->isA(ImageWell::Lookup_()) ? static_cast<ImageWell*>(well.get())->Image() : nullptr;
         callMethod<void>(window.get(), WindowSlot::Close);
         return shown;
     }
@@ -147,7 +148,7 @@ TEST_F(AboutPictureTest, Release12TriesUntilItHasThePictureThenKeepsIt)
 
 struct ForkCase {
     const char* situation;
-    bool raises;   // else: nil
+    bool raises; // else: nil
     std::function<void(const TempBundle&)> arrange;
 };
 
@@ -155,10 +156,18 @@ const ForkCase kForkCases[] = {
     {"no resource fork", true, [](const TempBundle&) {}},
     {"fork that is no resource file", true, [](const TempBundle& b) { b.writeResource(b.forkName(), kNoPicture); }},
     {"empty fork", false, [](const TempBundle& b) { b.writeFork({}); }},
-    {"picture 169 but not 168", false, [](const TempBundle& b) { b.writeFork({{kJpegType, 169, JpegBytes()}}); }},
+    {"picture 169 but not 168", false,
+     [](const TempBundle& b) {
+         b.writeFork({{kJpegType, 169, JpegBytes()}});
+     }},
     {"168 of another type", false,
-     [](const TempBundle& b) { b.writeFork({{framework::ResourceFork::fourCC("PICT"), 168, JpegBytes()}}); }},
-    {"168 that holds no picture", false, [](const TempBundle& b) { b.writeFork({{kJpegType, 168, kNoPicture}}); }},
+     [](const TempBundle& b) {
+         b.writeFork({{framework::ResourceFork::fourCC("PICT"), 168, JpegBytes()}});
+     }},
+    {"168 that holds no picture", false,
+     [](const TempBundle& b) {
+         b.writeFork({{kJpegType, 168, kNoPicture}});
+     }},
 };
 
 TEST_F(AboutPictureTest, Release11WithoutResource168HasNoPictureAndKeepsNone)
@@ -169,8 +178,10 @@ TEST_F(AboutPictureTest, Release11WithoutResource168HasNoPictureAndKeepsNone)
         TempBundle bundle;
         c.arrange(bundle);
         for (int call = 0; call < 2; ++call) {
-            if (c.raises) EXPECT_THROW(Quorvel2::Quorvel2(), NilObjectException);
-            else EXPECT_FALSE(Quorvel2::Quorvel2());
+            if (c.raises)
+                EXPECT_THROW(Quorvel2::Quorvel2(), NilObjectException);
+            else
+                EXPECT_FALSE(Quorvel2::Quorvel2());
             EXPECT_FALSE(Quorvel2::permapic_);
         }
         if (c.raises) {
@@ -204,7 +215,7 @@ TEST_F(AboutPictureTest, Release11KeepsResource168UntilExit)
     Quorvel2::permapic_Exit_();
     EXPECT_FALSE(Quorvel2::permapic_);
     EXPECT_EQ(first->refCount(), held - 1);
-    EXPECT_THROW(Quorvel2::Quorvel2(), NilObjectException);   // nothing kept, the fork is gone
+    EXPECT_THROW(Quorvel2::Quorvel2(), NilObjectException); // nothing kept, the fork is gone
 }
 
 } // namespace

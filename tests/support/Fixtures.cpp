@@ -9,8 +9,10 @@ namespace testsupport {
 std::int64_t UtcMs(int year, int month, int day, int hour, int minute, int second, int ms)
 {
     using namespace std::chrono;
-    const sys_days d = year_month_day{std::chrono::year{year}, std::chrono::month{unsigned(month)}, std::chrono::day{unsigned(day)}};
-    return duration_cast<milliseconds>(d.time_since_epoch()).count() + ((hour * 60 + minute) * 60 + second) * 1000LL + ms;
+    const sys_days d =
+        year_month_day{std::chrono::year{year}, std::chrono::month{unsigned(month)}, std::chrono::day{unsigned(day)}};
+    return duration_cast<milliseconds>(d.time_since_epoch()).count() + ((hour * 60 + minute) * 60 + second) * 1000LL +
+           ms;
 }
 
 FakeClock::FakeClock(std::int64_t startMs) : now_(startMs)

@@ -37,7 +37,7 @@ class RuntimeTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    std::vector<std::string> urls;    // every URL handed to ShowURL
+    std::vector<std::string> urls; // every URL handed to ShowURL
 };
 
 std::string str(const framework::String& s);

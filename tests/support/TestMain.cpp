@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Release.h"
 #include "app/Startup.h"
+#include "common/Release.h"
 #include "framework/Runtime.h"
 #include "framework/Testing.h"
 

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Zones, UTCTexts, ::testing::ValuesIn(kZones));
 TEST(UTCTexts, TimeAndDateComeFromTwoReadingsAcrossMidnight)
 {
     FakeClock clock(UtcMs(2009, 12, 31, 23, 59, 59, 999));
-    clock.stepPerReading(1);   // the date is read a millisecond after the time
+    clock.stepPerReading(1); // the date is read a millisecond after the time
     EXPECT_EQ(str(UTC_Time::UTCtime()), "23:59:59");
     EXPECT_EQ(str(UTC_Time::UTCdate()), kRelease12 ? "01-JAN-2010" : "2010-01-01 ");
     EXPECT_EQ(str(UTC_Time::UTCtime()), "00:00:00");

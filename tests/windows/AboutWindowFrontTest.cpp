@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "app/Talvaro.h"
+#include "framework/Application.h"
 #include "framework/Runtime.h"
 #include "support/Fixtures.h"
 #include "support/TempBundle.h"
-#include "framework/Application.h"
 
 using namespace framework;
 
@@ -20,7 +20,7 @@ protected:
     {
         RuntimeTest::SetUp();
         RuntimeRegisterAppObject_(RuntimeNewObject(Talvaro::Lookup_()).get());
-        bundle.writeFork({});   // no picture: the window opens with an empty well
+        bundle.writeFork({}); // no picture: the window opens with an empty well
     }
     testsupport::TempBundle bundle;
 };

@@ -11,17 +11,18 @@
 #include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QShortcut>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include "common/BuildSettings.h"
-#include "common/Release.h"
 #include "app/Startup.h"
 #include "app/Talvaro.h"
+#include "common/App.h"
+#include "common/BuildSettings.h"
+#include "common/Release.h"
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
 #include "framework/EditField.h"
@@ -32,6 +33,7 @@
 #include "framework/StaticText.h"
 #include "framework/TextArea.h"
 #include "framework/Window.h"
+#include "framework/WindowLists.h"
 #include "resources/Quorvel2.h"
 #include "support/Fixtures.h"
 #include "support/PercentDecoding.h"
@@ -39,8 +41,6 @@
 #include "windows/AboutText.h"
 #include "windows/AboutWindow.h"
 #include "windows/ClockWindow.h"
-#include "common/App.h"
-#include "framework/WindowLists.h"
 
 using namespace framework;
 using testsupport::str;
@@ -92,8 +92,8 @@ std::string Describe(const Window& w)
             style = &t->style();
         }
         if (style)
-            out << " font=" << str(style->font) << ' ' << style->size << '/' << int(style->unit) << " b/i/u="
-                << style->bold << style->italic << style->underline;
+            out << " font=" << str(style->font) << ' ' << style->size << '/' << int(style->unit)
+                << " b/i/u=" << style->bold << style->italic << style->underline;
         if (c->isA(ImageWell::Lookup_()))
             out << " picture=" << (static_cast<const ImageWell*>(c)->Image() ? "yes" : "none");
         out << '\n';
@@ -106,7 +106,8 @@ Ref<Window> ListedAboutWindow() { return GetImplicitWindow_(AboutWindow::AboutWi
 QPushButton* ShownButton(const QString& caption)
 {
     for (QWidget* widget : QApplication::allWidgets())
-        if (auto* button = qobject_cast<QPushButton*>(widget); button && button->isVisible() && button->text() == caption)
+        if (auto* button = qobject_cast<QPushButton*>(widget);
+            button && button->isVisible() && button->text() == caption)
             return button;
     return nullptr;
 }
@@ -267,7 +268,7 @@ TEST_F(AboutWindowTest, ButtonsTextAndWellCarryTheirValues)
         {"PushButton1", "Send Email to Tamsek", false, true, 16.0},
         {"PushButton2", std::string("Visit ") + BuildSettings::kWebPageHost, false, true, 16.0},
     };
-    if constexpr (kRelease12) buttons.push_back({"AboutCancel", "Cancel", true, false, 0.0});   // the initial size
+    if constexpr (kRelease12) buttons.push_back({"AboutCancel", "Cancel", true, false, 0.0}); // the initial size
     for (const ButtonRow& row : buttons) {
         SCOPED_TRACE(row.name);
         const PushButton* b = Find<PushButton>(*window, row.name, PushButton::Lookup_());
@@ -372,7 +373,8 @@ TEST_F(AboutWindowTest, TitleShowsTheVersionNumbersWhole)
         std::int32_t major, minor, bug;
         const char* shown;
     };
-    const VersionRow rows[] = {{1, 2, 0, "1.2.0"}, {12, 0, 7, "12.0.7"}, {0, 0, 0, "0.0.0"}, {3, 10, 2048, "3.10.2048"}};
+    const VersionRow rows[] = {
+        {1, 2, 0, "1.2.0"}, {12, 0, 7, "12.0.7"}, {0, 0, 0, "0.0.0"}, {3, 10, 2048, "3.10.2048"}};
     for (const VersionRow& row : rows) {
         SCOPED_TRACE(row.shown);
         framework::testing::SetApplicationVersion(row.major, row.minor, row.bug);
@@ -440,8 +442,8 @@ TEST_F(AboutWindowTest, WithoutApplicationObjectTheTitleKeepsItsListText)
 
 struct CloseWay {
     const char* name;
-    bool in11;       // the way exists in release 1.1
-    bool closes11;   // and closes the window there
+    bool in11;     // the way exists in release 1.1
+    bool closes11; // and closes the window there
     std::function<void(Window&)> close;
 };
 
@@ -468,7 +470,8 @@ TEST_F(AboutWindowTest, EveryWayOfClosingTakesItDownAndTheCommandBuildsItAfresh)
 
         way.close(*first);
 
-        EXPECT_EQ(framework::testing::Counters().unhandledExceptions, 0) << framework::testing::Counters().lastUnhandled;
+        EXPECT_EQ(framework::testing::Counters().unhandledExceptions, 0)
+            << framework::testing::Counters().lastUnhandled;
         EXPECT_TRUE(urls.empty());
         EXPECT_FALSE(QuitWasRequested());
         if (!closes) {
@@ -494,15 +497,17 @@ TEST_F(AboutWindowTest, EveryWayOfClosingTakesItDownAndTheCommandBuildsItAfresh)
 TEST_F(AboutWindowTest, ClosingLeavesTheClockWindowRunning)
 {
     testsupport::FakeClock clock(testsupport::UtcMs(2009, 10, 23, 13, 1, 5));
-    clock.stepPerReading(1000);   // every deadline has passed by the time it is looked at
+    clock.stepPerReading(1000); // every deadline has passed by the time it is looked at
     const Ref<Window> clockWindow = ClockWindow::ImplicitInstance();
     ASSERT_TRUE(clockWindow);
     ASSERT_FALSE(clockWindow->Visible());
 
     const Ref<Window> about = Command();
     ASSERT_TRUE(about);
-    if constexpr (kRelease12) ShownButton("Cancel")->click();
-    else ShownAboutWidget()->close();
+    if constexpr (kRelease12)
+        ShownButton("Cancel")->click();
+    else
+        ShownAboutWidget()->close();
     ASSERT_FALSE(ListedAboutWindow());
 
     EXPECT_TRUE(framework::testing::RunLoopUntil([&] { return clockWindow->Visible(); }, 2000));
@@ -527,7 +532,7 @@ TEST_F(AboutWindowTest, EmailButtonHandsOneMailtoURLAndLeavesTheWindowOpen)
     const std::string subject = url.substr(head.size());
     EXPECT_EQ(subject.find(' '), std::string::npos);
     EXPECT_NE(subject.find("%20"), std::string::npos);
-    EXPECT_NE(subject.find("Tamsek's"), std::string::npos);   // the apostrophe stands as it is
+    EXPECT_NE(subject.find("Tamsek's"), std::string::npos); // the apostrophe stands as it is
     EXPECT_EQ(testsupport::PercentDecoded(subject), "Comments on Tamsek's Talvaro for Mac OS X");
     EXPECT_EQ(ListedAboutWindow(), window);
     EXPECT_TRUE(window->Visible());

@@ -8,12 +8,12 @@
 #include "framework/ClassTable.h"
 #include "framework/Dispatch.h"
 #include "framework/Exceptions.h"
+#include "framework/PaneChild.h"
 #include "framework/Runtime.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
 #include "support/Fixtures.h"
 #include "windows/ClockWindowTimers.h"
-#include "framework/PaneChild.h"
 
 using namespace framework;
 
@@ -61,9 +61,9 @@ TYPED_TEST(ClockTimer, ClassTableIsBuiltOnce)
 
     std::vector<std::string> names;
     for (const Slot& s : cls->methods) names.push_back(s.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Reset", "addActionNotificationReceiver",
-                                               "removeActionNotificationReceiver", "_CallAction", "_SetWindow",
-                                               "Window", "_Index", "_SetIndex", "Constructor"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Reset", "addActionNotificationReceiver", "removeActionNotificationReceiver",
+                                        "_CallAction", "_SetWindow", "Window", "_Index", "_SetIndex", "Constructor"}));
     ASSERT_EQ(cls->methods.size(), 9u);
     for (std::size_t i = 0; i < TimerSlot::Count; ++i)
         EXPECT_EQ(cls->methods[i].routine, Timer::Lookup_()->methods[i].routine);
@@ -75,8 +75,10 @@ TYPED_TEST(ClockTimer, ClassTableIsBuiltOnce)
     ASSERT_EQ(cls->interfaces.size(), 2u);
     EXPECT_EQ(cls->interfaces[0].name, kActionSourceInterface);
     ASSERT_EQ(cls->interfaces[0].routines.size(), 2u);
-    EXPECT_EQ(cls->interfaces[0].routines[0].routine, Timer::Lookup_()->methods[TimerSlot::AddActionNotificationReceiver].routine);
-    EXPECT_EQ(cls->interfaces[0].routines[1].routine, Timer::Lookup_()->methods[TimerSlot::RemoveActionNotificationReceiver].routine);
+    EXPECT_EQ(cls->interfaces[0].routines[0].routine,
+              Timer::Lookup_()->methods[TimerSlot::AddActionNotificationReceiver].routine);
+    EXPECT_EQ(cls->interfaces[0].routines[1].routine,
+              Timer::Lookup_()->methods[TimerSlot::RemoveActionNotificationReceiver].routine);
     EXPECT_EQ(cls->interfaces[1].name, kPaneChildInterface);
     ASSERT_EQ(cls->interfaces[1].routines.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(cls->interfaces[1].routines[i].routine, own[i]);
@@ -129,10 +131,15 @@ TYPED_TEST(ClockTimer, MetadataOrSlotTextsByRelease)
     } else {
         const std::string me = std::string("o<") + T::kClassName + ">";
         const std::vector<std::string> texts = {
-            "Reset%%o<Timer>", "addActionNotificationReceiver%%o<Timer>o<actionNotificationReceiver>",
-            "removeActionNotificationReceiver%%o<Timer>o<actionNotificationReceiver>", "_CallAction%%o<Timer>",
-            "_SetWindow%%" + me + "o<Window>", "Window%o<Window>%" + me, "_Index%i4%" + me,
-            "_SetIndex%%" + me + "i4", "Constructor%%" + me};
+            "Reset%%o<Timer>",
+            "addActionNotificationReceiver%%o<Timer>o<actionNotificationReceiver>",
+            "removeActionNotificationReceiver%%o<Timer>o<actionNotificationReceiver>",
+            "_CallAction%%o<Timer>",
+            "_SetWindow%%" + me + "o<Window>",
+            "Window%o<Window>%" + me,
+            "_Index%i4%" + me,
+            "_SetIndex%%" + me + "i4",
+            "Constructor%%" + me};
         for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(cls->methods[i].text, texts[i]);
         for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(cls->interfaces[0].routines[i].text, texts[1 + i]);
         for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(cls->interfaces[1].routines[i].text, texts[4 + i]);
@@ -160,7 +167,7 @@ TYPED_TEST(ClockTimer, WindowIsHandedWithOneReferenceEachTime)
     }
     EXPECT_EQ(first->refCount(), 2);
 
-    this->setWindow(first.get());   // the same window again keeps it, counted once
+    this->setWindow(first.get()); // the same window again keeps it, counted once
     EXPECT_EQ(first->refCount(), 2);
     EXPECT_EQ(this->window().get(), first.get());
 
@@ -268,7 +275,7 @@ TYPED_TEST(ClockTimer, EndOfLifeReleasesTheWindowExactlyOnce)
     EXPECT_FALSE(this->timer->ownerWindow);
     EXPECT_EQ(window->refCount(), 1);
 
-    this->timerRef = nullptr;   // the framework runs the finaliser again, with nothing left to release
+    this->timerRef = nullptr; // the framework runs the finaliser again, with nothing left to release
     EXPECT_EQ(window->refCount(), 1);
 
     const Ref<Object> other = this->NewWindow();
@@ -281,7 +288,9 @@ TYPED_TEST(ClockTimer, EndOfLifeReleasesTheWindowExactlyOnce)
 
     // A timer that never had a window releases nothing.
     const Ref<Object> untouched = this->NewWindow();
-    { const Ref<Object> timer = RuntimeNewObject(T::Lookup_()); }
+    {
+        const Ref<Object> timer = RuntimeNewObject(T::Lookup_());
+    }
     EXPECT_EQ(untouched->refCount(), 1);
 }
 

@@ -6,14 +6,14 @@
 
 #include "common/Release.h"
 #include "framework/ClassTable.h"
-#include "framework/NamedControl.h"
 #include "framework/ImageWell.h"
+#include "framework/Introspection.h"
+#include "framework/NamedControl.h"
+#include "framework/Runtime.h"
 #include "framework/StaticText.h"
 #include "framework/Timer.h"
-#include "framework/Runtime.h"
 #include "framework/Window.h"
 #include "windows/ClockWindow.h"
-#include "framework/Introspection.h"
 
 using namespace framework;
 using CW = ClockWindow::ClockWindow;
@@ -21,15 +21,56 @@ using CW = ClockWindow::ClockWindow;
 namespace {
 
 // Window's operations in slot order; the classic form stops after __DependencyList.
-const std::vector<std::string> kWindowSlots = {
-    "Show", "ShowWithin", "ShowModalWithin", "Hide", "Close", "Refresh", "RefreshRect", "ShowModal",
-    "NewDragItem", "AcceptTextDrop", "AcceptPictureDrop", "AcceptFileDrop", "AcceptMacDataDrop",
-    "AcceptRawDataDrop", "Control", "SetFocus", "DrawInto", "_DrawBackground", "UpdateNow", "_AddControl",
-    "_AddMenuHandler", "Window", "Operator_Convert", "__New", "_Move", "Maximize", "Minimize", "Restore",
-    "_Update", "_CallMoved", "_EnableMenuItems", "_CallActivated", "_CallDeactivated", "_HandleMenuCommand",
-    "_UnifiedClose", "_CallMouseDown", "_CallResized", "_CallResizing", "_RemoveControl", "_MouseEnter",
-    "_MouseExit", "_MouseMove", "_Paint", "_MouseWheel", "_KeyDown", "__DependencyList", "Constructor",
-    "TrueWindow", "FocusNext", "FocusPrevious"};
+const std::vector<std::string> kWindowSlots = {"Show",
+                                               "ShowWithin",
+                                               "ShowModalWithin",
+                                               "Hide",
+                                               "Close",
+                                               "Refresh",
+                                               "RefreshRect",
+                                               "ShowModal",
+                                               "NewDragItem",
+                                               "AcceptTextDrop",
+                                               "AcceptPictureDrop",
+                                               "AcceptFileDrop",
+                                               "AcceptMacDataDrop",
+                                               "AcceptRawDataDrop",
+                                               "Control",
+                                               "SetFocus",
+                                               "DrawInto",
+                                               "_DrawBackground",
+                                               "UpdateNow",
+                                               "_AddControl",
+                                               "_AddMenuHandler",
+                                               "Window",
+                                               "Operator_Convert",
+                                               "__New",
+                                               "_Move",
+                                               "Maximize",
+                                               "Minimize",
+                                               "Restore",
+                                               "_Update",
+                                               "_CallMoved",
+                                               "_EnableMenuItems",
+                                               "_CallActivated",
+                                               "_CallDeactivated",
+                                               "_HandleMenuCommand",
+                                               "_UnifiedClose",
+                                               "_CallMouseDown",
+                                               "_CallResized",
+                                               "_CallResizing",
+                                               "_RemoveControl",
+                                               "_MouseEnter",
+                                               "_MouseExit",
+                                               "_MouseMove",
+                                               "_Paint",
+                                               "_MouseWheel",
+                                               "_KeyDown",
+                                               "__DependencyList",
+                                               "Constructor",
+                                               "TrueWindow",
+                                               "FocusNext",
+                                               "FocusPrevious"};
 
 constexpr std::size_t kInherited = kRelease12 ? 50 : 46;
 
@@ -74,7 +115,8 @@ TEST(ClockWindowClass, BindsLayoutCreateControlsAndClose)
     const ClassTable* cls = CW::Lookup_();
     std::vector<std::pair<std::string, std::string>> bound;
     for (const EventBinding& b : cls->events) bound.push_back({b.event, cls->methods.at(b.slot).name});
-    std::vector<std::pair<std::string, std::string>> expected = {{"Layout", "Layout"}, {"CreateControls", "CreateControls"}};
+    std::vector<std::pair<std::string, std::string>> expected = {{"Layout", "Layout"},
+                                                                 {"CreateControls", "CreateControls"}};
     if constexpr (!kRelease12) expected.push_back({"AddMenuHandlers", "AddMenuHandlers"});
     expected.push_back({"Close", "Event_Close"});
     EXPECT_EQ(bound, expected);
@@ -94,19 +136,26 @@ TEST(ClockWindowClass, MetadataOrSlotTextsByRelease)
             bool hidden;
             Routine invoker;
         };
-        const Routine byName = asRoutine(static_cast<Ref<Object> (*)(Window*, const String&)>(&RuntimeWindowControlByName));
+        const Routine byName =
+            asRoutine(static_cast<Ref<Object> (*)(Window*, const String&)>(&RuntimeWindowControlByName));
         // A control member's invoker is the one for its declared class.
         const Routine invokeMethod = asRoutine(&Introspection::InvokeMethod);
         const Row rows[] = {
             {"Layout", MemberKind::Method, "%%", asRoutine(&CW::Layout), false, invokeMethod},
             {"CreateControls", MemberKind::Method, "%%", asRoutine(&CW::CreateControls), false, invokeMethod},
             {"_CreateControls0", MemberKind::Method, "%%", asRoutine(&CW::CreateControls0_), true, invokeMethod},
-            {"Timer1", MemberKind::Control, "%o<Timer>%s", byName, false, asRoutine(&Introspection::InvokeControlAs<Timer>)},
-            {"ImageWell1", MemberKind::Control, "%o<ImageWell>%s", byName, false, asRoutine(&Introspection::InvokeControlAs<ImageWell>)},
-            {"Time_text", MemberKind::Control, "%o<StaticText>%s", byName, false, asRoutine(&Introspection::InvokeControlAs<StaticText>)},
-            {"ImageWell2", MemberKind::Control, "%o<ImageWell>%s", byName, false, asRoutine(&Introspection::InvokeControlAs<ImageWell>)},
-            {"Date_text", MemberKind::Control, "%o<StaticText>%s", byName, false, asRoutine(&Introspection::InvokeControlAs<StaticText>)},
-            {"Timer2", MemberKind::Control, "%o<Timer>%s", byName, false, asRoutine(&Introspection::InvokeControlAs<Timer>)},
+            {"Timer1", MemberKind::Control, "%o<Timer>%s", byName, false,
+             asRoutine(&Introspection::InvokeControlAs<Timer>)},
+            {"ImageWell1", MemberKind::Control, "%o<ImageWell>%s", byName, false,
+             asRoutine(&Introspection::InvokeControlAs<ImageWell>)},
+            {"Time_text", MemberKind::Control, "%o<StaticText>%s", byName, false,
+             asRoutine(&Introspection::InvokeControlAs<StaticText>)},
+            {"ImageWell2", MemberKind::Control, "%o<ImageWell>%s", byName, false,
+             asRoutine(&Introspection::InvokeControlAs<ImageWell>)},
+            {"Date_text", MemberKind::Control, "%o<StaticText>%s", byName, false,
+             asRoutine(&Introspection::InvokeControlAs<StaticText>)},
+            {"Timer2", MemberKind::Control, "%o<Timer>%s", byName, false,
+             asRoutine(&Introspection::InvokeControlAs<Timer>)},
             {"Timer1_Action", MemberKind::Method, "%%", asRoutine(&CW::Timer1_Action), false, invokeMethod},
             {"Timer2_Action", MemberKind::Method, "%%", asRoutine(&CW::Timer2_Action), false, invokeMethod},
             {"Event_Close", MemberKind::Method, "%%", asRoutine(&CW::Event_Close), false, invokeMethod},

@@ -96,7 +96,8 @@ TEST_F(ClockFace, BothLinesAreReadableInTheWindowAndOnTheTileOnLightAndDarkDeskt
         const qreal scale = tile.width() / 215.0;
         const QTransform toTile(scale, 0, 0, scale, 0, (tile.height() - 129 * scale) / 2);
 
-        for (const auto& [well, colour] : {std::pair{kInsideTimeWell, QColor(0x80, 0, 0)}, {kInsideDateWell, Qt::black}}) {
+        for (const auto& [well, colour] :
+             {std::pair{kInsideTimeWell, QColor(0x80, 0, 0)}, {kInsideDateWell, Qt::black}}) {
             const Ink inWindow = InkOf(Rendered(*window, well));
             EXPECT_EQ(inWindow.strongest, colour);
             EXPECT_GE(inWindow.contrast, 4.5);

@@ -4,21 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "common/Release.h"
-#include "framework/NamedControl.h"
 #include "framework/Delegate.h"
 #include "framework/Dispatch.h"
 #include "framework/DockItem.h"
 #include "framework/Exceptions.h"
+#include "framework/NamedControl.h"
 #include "framework/Runtime.h"
 #include "framework/StaticText.h"
 #include "framework/Testing.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
+#include "framework/WindowLists.h"
 #include "support/Fixtures.h"
+#include "windows/ActionHandler.h"
 #include "windows/ClockWindow.h"
 #include "windows/ClockWindowTimers.h"
-#include "framework/WindowLists.h"
-#include "windows/ActionHandler.h"
 
 using namespace framework;
 using testsupport::FakeClock;
@@ -85,7 +85,7 @@ TEST_F(ClockTick, EachTickFillsBothLabelsAndShowsTheWindow)
 
     for (const Moment& m : kMoments) {
         SCOPED_TRACE(m.time);
-        window->SetVisible(false);   // undone by the next tick
+        window->SetVisible(false); // undone by the next tick
         clock.set(m.ms);
         clock.stepPerReading(m.stepPerReading);
         Fire(window, "Timer1");
@@ -116,14 +116,14 @@ TEST_F(ClockTick, Timer2RedrawsTheTileOnlyWhenTheFaceChanged)
     EXPECT_EQ(TileRenders(window), start + 1);
     Fire(window, "Timer2");
     EXPECT_EQ(TileRenders(window), start + 1);
-    EXPECT_FALSE(window->Visible());   // the tile reset leaves the window and labels alone
+    EXPECT_FALSE(window->Visible()); // the tile reset leaves the window and labels alone
     EXPECT_EQ(LabelText(window, "Time_text"), "");
 
     Fire(window, "Timer1");
     Fire(window, "Timer2");
     EXPECT_EQ(TileRenders(window), start + 2);
 
-    Fire(window, "Timer1");   // the same second: the texts do not change
+    Fire(window, "Timer1"); // the same second: the texts do not change
     Fire(window, "Timer2");
     EXPECT_EQ(TileRenders(window), start + 2);
 
@@ -217,7 +217,7 @@ TEST(ClockWindowRunning, FirstTickShowsTheFilledWindowAndTheTileFollows)
     const auto waited = std::chrono::steady_clock::now() - built;
 
     ASSERT_TRUE(shown);
-    EXPECT_GE(waited, std::chrono::milliseconds(200));   // a tick, not the build, shows it
+    EXPECT_GE(waited, std::chrono::milliseconds(200)); // a tick, not the build, shows it
     ASSERT_EQ(timeWhenShown.size(), 8u);
     EXPECT_EQ(timeWhenShown[2], ':');
     EXPECT_EQ(timeWhenShown[5], ':');

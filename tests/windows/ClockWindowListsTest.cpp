@@ -15,7 +15,10 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 template <std::size_t N>
-Bytes bytes(const std::array<std::uint8_t, N>& list) { return Bytes(list.begin(), list.end()); }
+Bytes bytes(const std::array<std::uint8_t, N>& list)
+{
+    return Bytes(list.begin(), list.end());
+}
 
 template <std::size_t N>
 bool holds(const std::array<std::uint8_t, N>& list, const Bytes& run)
@@ -47,12 +50,14 @@ TEST(ClockWindowLists, TimerListsByteForByte)
 {
     if constexpr (kRelease12) {
         EXPECT_EQ(bytes(Lists::kTimer1List), (Bytes{0x4D, 0x6F, 0x64, 0x65, 0x20, 0x00, 0x00, 0x00, 0x02, 0x50,
-                                                     0x65, 0x72, 0x69, 0x6F, 0x64, 0x20, 0x00, 0x00, 0x01, 0xF4}));
+                                                    0x65, 0x72, 0x69, 0x6F, 0x64, 0x20, 0x00, 0x00, 0x01, 0xF4}));
         EXPECT_EQ(bytes(Lists::kTimer2List), (Bytes{0x4D, 0x6F, 0x64, 0x65, 0x20, 0x00, 0x00, 0x00, 0x02, 0x50,
-                                                     0x65, 0x72, 0x69, 0x6F, 0x64, 0x20, 0x00, 0x00, 0x03, 0xE8}));
+                                                    0x65, 0x72, 0x69, 0x6F, 0x64, 0x20, 0x00, 0x00, 0x03, 0xE8}));
     } else {
-        EXPECT_EQ(bytes(Lists::kTimer1List), (Bytes{0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00, 0x00, 0x01, 0xF4}));
-        EXPECT_EQ(bytes(Lists::kTimer2List), (Bytes{0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00, 0x00, 0x03, 0xE8}));
+        EXPECT_EQ(bytes(Lists::kTimer1List),
+                  (Bytes{0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00, 0x00, 0x01, 0xF4}));
+        EXPECT_EQ(bytes(Lists::kTimer2List),
+                  (Bytes{0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00, 0x00, 0x03, 0xE8}));
     }
 }
 
@@ -70,7 +75,8 @@ TEST(ClockWindowLists, EntriesAsTheReaderExpects)
         EXPECT_TRUE(holds(Lists::kWindowList, named("MaxWidth", {0x00, 0x00, 0x7D, 0x00})));
         EXPECT_TRUE(holds(Lists::kTime_textList, named("TextColor", {0x80, 0x00, 0x00})));
         EXPECT_TRUE(holds(Lists::kImageWell1List, named("InitialParent", {0, 0, 0, 0})));
-        EXPECT_TRUE(holds(Lists::kTime_textList, named("InitialParent", {0, 0, 0, 0x0A, 'I', 'm', 'a', 'g', 'e', 'W', 'e', 'l', 'l', '1'})));
+        EXPECT_TRUE(holds(Lists::kTime_textList,
+                          named("InitialParent", {0, 0, 0, 0x0A, 'I', 'm', 'a', 'g', 'e', 'W', 'e', 'l', 'l', '1'})));
         for (const Bytes& list : {bytes(Lists::kImageWell1List), bytes(Lists::kTime_textList),
                                   bytes(Lists::kImageWell2List), bytes(Lists::kDate_textList)}) {
             // Name is the first entry, Index the second.
@@ -80,11 +86,13 @@ TEST(ClockWindowLists, EntriesAsTheReaderExpects)
     } else {
         // MacProcId is key 28, the last entry; BalloonHelp (key 23, empty) stands before it.
         const Bytes tail(Lists::kWindowList.end() - 15, Lists::kWindowList.end());
-        EXPECT_EQ(tail, (Bytes{0x00, 0x0F, 0x01, 0x00, 0x17, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1C, 0x00, 0x00, 0x00, 0x00}));
+        EXPECT_EQ(tail,
+                  (Bytes{0x00, 0x0F, 0x01, 0x00, 0x17, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1C, 0x00, 0x00, 0x00, 0x00}));
         for (const Bytes& list : {bytes(Lists::kImageWell1List), bytes(Lists::kTime_textList),
                                   bytes(Lists::kImageWell2List), bytes(Lists::kDate_textList)}) {
             const std::size_t nameLength = 2 + 4 + list[5];
-            EXPECT_EQ(Bytes(list.begin() + nameLength, list.begin() + nameLength + 6), (Bytes{0x00, 0x01, 0x80, 0x00, 0x00, 0x00}));
+            EXPECT_EQ(Bytes(list.begin() + nameLength, list.begin() + nameLength + 6),
+                      (Bytes{0x00, 0x01, 0x80, 0x00, 0x00, 0x00}));
         }
         // TextSize is key 37 on a label, a whole number.
         EXPECT_TRUE(holds(Lists::kTime_textList, {0x00, 0x25, 0x00, 0x00, 0x00, 0x24}));

@@ -5,19 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "common/Release.h"
+#include "framework/ControlEvents.h"
 #include "framework/Dispatch.h"
 #include "framework/ImageWell.h"
+#include "framework/PaneChild.h"
 #include "framework/Runtime.h"
 #include "framework/StaticText.h"
 #include "framework/Testing.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
+#include "framework/WindowLists.h"
 #include "support/Fixtures.h"
 #include "windows/ClockWindow.h"
 #include "windows/ClockWindowTimers.h"
-#include "framework/WindowLists.h"
-#include "framework/PaneChild.h"
-#include "framework/ControlEvents.h"
 
 using namespace framework;
 using testsupport::str;
@@ -34,7 +34,10 @@ protected:
     }
 
     template <class T>
-    Ref<T> control(const char* name) const { return RuntimeWindowControlByName<T>(window, name); }
+    Ref<T> control(const char* name) const
+    {
+        return RuntimeWindowControlByName<T>(window, name);
+    }
 
     Ref<Window> window;
 };
@@ -46,9 +49,9 @@ TEST_F(ClockWindowBuild, HoldsSixControlsInCreationOrder)
         const ClassTable* cls;
     };
     const Row rows[] = {
-        {"Timer1", ClockWindow::Timer1::Lookup_()},   {"ImageWell1", ImageWell::Lookup_()},
-        {"Time_text", StaticText::Lookup_()},         {"ImageWell2", ImageWell::Lookup_()},
-        {"Date_text", StaticText::Lookup_()},         {"Timer2", ClockWindow::Timer2::Lookup_()},
+        {"Timer1", ClockWindow::Timer1::Lookup_()}, {"ImageWell1", ImageWell::Lookup_()},
+        {"Time_text", StaticText::Lookup_()},       {"ImageWell2", ImageWell::Lookup_()},
+        {"Date_text", StaticText::Lookup_()},       {"Timer2", ClockWindow::Timer2::Lookup_()},
     };
     ASSERT_EQ(window->controls().size(), 6u);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -186,10 +189,10 @@ TEST_F(ClockWindowBuild, TimersRepeatAndKnowTheirWindow)
         ASSERT_NE(pane, nullptr);
         const int refs = window->refCount();
         {
-            const Ref<Object> reported = Ref<Object>::adopt(
-                callRoutine<Object*>(pane->routines.at(PaneChildOp::Window).routine, timer.get()));
+            const Ref<Object> reported =
+                Ref<Object>::adopt(callRoutine<Object*>(pane->routines.at(PaneChildOp::Window).routine, timer.get()));
             EXPECT_EQ(reported.get(), window.get());
-            EXPECT_EQ(window->refCount(), refs + 1);   // one reference for the caller
+            EXPECT_EQ(window->refCount(), refs + 1); // one reference for the caller
         }
         EXPECT_EQ(window->refCount(), refs);
     }

@@ -27,7 +27,10 @@ const MailtoRow kRows[] = {
     {"a@b.example", "", "mailto:a@b.example?subject="},
     {"a@b.example", "a?b&c=d#e%f", "mailto:a@b.example?subject=a%3Fb%26c%3Dd%23e%25f"},
     {"a@b.example", "it's (1+1)!", "mailto:a@b.example?subject=it's%20(1+1)!"},
-    {"a@b.example", "Gr\xC3\xBC\xC3\x9F" "e", "mailto:a@b.example?subject=Gr%C3%BC%C3%9Fe"},
+    {"a@b.example",
+     "Gr\xC3\xBC\xC3\x9F"
+     "e",
+     "mailto:a@b.example?subject=Gr%C3%BC%C3%9Fe"},
     {"a@b.example", "one\r\ntwo", "mailto:a@b.example?subject=one%0D%0Atwo"},
     {"a@b.example", "-._~", "mailto:a@b.example?subject=-._~"},
     {"o'neil.x-y@b.example", "x", "mailto:o'neil.x-y@b.example?subject=x"},

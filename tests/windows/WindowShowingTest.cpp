@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Release.h"
 #include "app/Startup.h"
 #include "app/Talvaro.h"
+#include "common/App.h"
+#include "common/Release.h"
 #include "framework/Application.h"
 #include "framework/Exceptions.h"
 #include "framework/Timer.h"
@@ -17,7 +18,6 @@
 #include "support/TempBundle.h"
 #include "windows/AboutWindow.h"
 #include "windows/ClockWindow.h"
-#include "common/App.h"
 
 using namespace framework;
 using namespace testsupport;

@@ -31,7 +31,7 @@ public:
 
     struct MenuHandler {
         String itemName;
-        Routine entry;       // bool(Object* app)
+        Routine entry; // bool(Object* app)
     };
     const std::vector<MenuHandler>& menuHandlers_() const { return handlers_; }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <vector>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/ClassTable.h"
 #include "framework/Form.h"
@@ -52,7 +52,10 @@ private:
 template <class F>
 MemberRow Method(std::string_view name, std::string types, F* routine)
 {
-    return {.name = name, .types = std::move(types), .routine = asRoutine(routine), .invoker = Introspection::InvokerFor(routine)};
+    return {.name = name,
+            .types = std::move(types),
+            .routine = asRoutine(routine),
+            .invoker = Introspection::InvokerFor(routine)};
 }
 
 // A field, of the type "i4" or "o<...>".
@@ -60,14 +63,21 @@ template <auto Pointer>
 MemberRow Field(std::string_view name, std::string type)
 {
     using Accessors = Introspection::Accessors<Pointer>;
-    return {.kind = MemberKind::Field, .name = name, .types = std::move(type), .getter = asRoutine(&Accessors::get), .setter = asRoutine(&Accessors::set)};
+    return {.kind = MemberKind::Field,
+            .name = name,
+            .types = std::move(type),
+            .getter = asRoutine(&Accessors::get),
+            .setter = asRoutine(&Accessors::set)};
 }
 
 // A window's control, declared as the framework class `Cls`.
 template <class Cls>
 MemberRow ControlMember(std::string_view name)
 {
-    return {.kind = MemberKind::Control, .name = name, .types = "%o<" + Cls::Lookup_()->name + ">%s", .invoker = asRoutine(&Introspection::InvokeControlAs<Cls>)};
+    return {.kind = MemberKind::Control,
+            .name = name,
+            .types = "%o<" + Cls::Lookup_()->name + ">%s",
+            .invoker = asRoutine(&Introspection::InvokeControlAs<Cls>)};
 }
 
 // An operation of one of the framework's classes.

@@ -17,22 +17,25 @@ struct PropertyDesc;
 using Routine = void (*)();
 
 template <class F>
-Routine asRoutine(F* f) { return reinterpret_cast<Routine>(f); }
+Routine asRoutine(F* f)
+{
+    return reinterpret_cast<Routine>(f);
+}
 
 struct Attribute {
     std::string name;
-    std::optional<std::string> value;   // Hidden carries none
+    std::optional<std::string> value; // Hidden carries none
 };
 
 struct Slot {
     std::string name;
     Routine routine = nullptr;
-    std::string text;                  // older form: name followed by its result and parameter types
+    std::string text; // older form: name followed by its result and parameter types
 };
 
 struct EventBinding {
-    std::string event;                 // framework event name
-    std::size_t slot;                  // own method that handles it
+    std::string event; // framework event name
+    std::size_t slot;  // own method that handles it
 };
 
 enum class MemberKind { Method, Control, Field };
@@ -41,17 +44,17 @@ enum class MemberKind { Method, Control, Field };
 struct Member {
     std::string name;
     MemberKind kind;
-    std::string signature;             // "%%", "%o<Timer>%s", "i4" ...
+    std::string signature; // "%%", "%o<Timer>%s", "i4" ...
     Routine routine = nullptr;
     Routine invoker = nullptr;
     std::vector<Attribute> attributes;
-    Routine getter = nullptr;          // a field's accessors, for its type
+    Routine getter = nullptr; // a field's accessors, for its type
     Routine setter = nullptr;
 };
 
 struct InterfaceEntry {
     std::string name;
-    std::vector<Slot> routines;        // in the interface's operation order
+    std::vector<Slot> routines; // in the interface's operation order
 };
 
 struct ClassTable {
@@ -65,7 +68,7 @@ struct ClassTable {
     std::vector<Member> fields;
     std::optional<std::size_t> constructorSlot;
     void (*finaliser)(Object*) = nullptr;
-    Object* (*factory)(const ClassTable*) = nullptr;   // hands out the first reference
+    Object* (*factory)(const ClassTable*) = nullptr; // hands out the first reference
     std::span<const PropertyDesc> ownProperties;
 
     bool derivesFrom(const ClassTable* other) const;
@@ -73,9 +76,12 @@ struct ClassTable {
     // The slot that holds this routine; raises when none does.
     std::size_t slotOf(Routine method) const;
     template <class F>
-    std::size_t slotOf(F* method) const { return slotOf(asRoutine(method)); }
+    std::size_t slotOf(F* method) const
+    {
+        return slotOf(asRoutine(method));
+    }
     const InterfaceEntry* findInterface(std::string_view iface) const;
-    const EventBinding* findEvent(std::string_view event) const;   // own table first, then the bases'
+    const EventBinding* findEvent(std::string_view event) const; // own table first, then the bases'
 };
 
 // A new class record that inherits the base's method table, constructor and factory.

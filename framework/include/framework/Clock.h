@@ -10,6 +10,6 @@ namespace framework {
 using ClockSource = std::function<std::int64_t()>;
 
 std::int64_t ClockNowMs();
-void SetClockSource(ClockSource source);   // an empty source restores the system clock
+void SetClockSource(ClockSource source); // an empty source restores the system clock
 
 } // namespace framework

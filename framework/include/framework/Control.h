@@ -23,8 +23,8 @@ public:
     Ref<framework::Window> Window() const;
 
     framework::Window* window_() const { return window_ptr_; }
-    virtual void attach_(framework::Window* window);   // entered in a window
-    virtual void detach_();                            // the window closes
+    virtual void attach_(framework::Window* window); // entered in a window
+    virtual void detach_();                          // the window closes
     // Runs the routine bound to `event`, if any, with this control.
     void fire_(const std::string& event);
     void bind_(const std::string& event, Routine routine) { handlers_[event] = routine; }
@@ -47,20 +47,20 @@ protected:
 };
 
 inline constexpr PropertyDesc kControlOwnProperties[] = {
-    {"Name", PropType::Text, Forms::Both, &Control::Props::name},                 // 0
+    {"Name", PropType::Text, Forms::Both, &Control::Props::name}, // 0
     {"Index", PropType::Int32, Forms::Both, &Control::Props::index},
     {"TabPanelIndex", PropType::Int32, Forms::Both, &Control::Props::tabPanelIndex},
     {"Handle", PropType::Int32, Forms::Both, nullptr},
     {"MouseX", PropType::Int32, Forms::Both, nullptr},
-    {"MouseY", PropType::Int32, Forms::Both, nullptr},                            // 5
+    {"MouseY", PropType::Int32, Forms::Both, nullptr}, // 5
     {"MouseCursor", PropType::Int32, Forms::Both, nullptr},
     {"Scope", PropType::Int32, Forms::Both, nullptr},
     {"PanelIndex", PropType::Int32, Forms::Both, nullptr},
     {"ControlID", PropType::Int32, Forms::Both, nullptr},
-    {"Super", PropType::Text, Forms::Both, nullptr},                              // 10
+    {"Super", PropType::Text, Forms::Both, nullptr}, // 10
     {"Transparent", PropType::Boolean, Forms::Both, nullptr},
     {"DoubleBuffer", PropType::Boolean, Forms::Both, nullptr},
-    {"EraseBackground", PropType::Boolean, Forms::Both, nullptr},                 // 13
+    {"EraseBackground", PropType::Boolean, Forms::Both, nullptr}, // 13
 };
 
 } // namespace framework

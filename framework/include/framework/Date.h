@@ -11,15 +11,15 @@ namespace framework {
 class Date : public Object {
 public:
     static const ClassTable* Lookup_();
-    static Ref<Date> New();                       // holds the current moment
+    static Ref<Date> New(); // holds the current moment
 
     double GMTOffset() const { return gmtOffset_; }
     void SetGMTOffset(double hours) { gmtOffset_ = hours; }
-    String SQLDateTime() const;                   // YYYY-MM-DD HH:MM:SS at the offset
-
+    String SQLDateTime() const; // YYYY-MM-DD HH:MM:SS at the offset
 
 private:
-    template <class T, class... A> friend Ref<T> make(A&&...);
+    template <class T, class... A>
+    friend Ref<T> make(A&&...);
     explicit Date(std::int64_t moment);
     std::int64_t moment_;
     double gmtOffset_;

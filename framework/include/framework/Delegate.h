@@ -19,12 +19,13 @@ public:
     void invoke();
 
     // The framework's invokers.
-    static void Invoke(Delegate* d);        // calls the target without arguments
-    static void IM_Invoke(Delegate* d);     // calls the target with the object
-    static bool IM_InvokeBoolean(Delegate* d);   // as above; the lowest bit of the result
+    static void Invoke(Delegate* d);           // calls the target without arguments
+    static void IM_Invoke(Delegate* d);        // calls the target with the object
+    static bool IM_InvokeBoolean(Delegate* d); // as above; the lowest bit of the result
 
 private:
-    template <class T, class... A> friend Ref<T> make(A&&...);
+    template <class T, class... A>
+    friend Ref<T> make(A&&...);
     friend Ref<Delegate> RuntimeCreateDelegate(Routine, Routine, Object*, std::string_view);
     Delegate(Routine invoker, Routine target, Object* object, String signature);
     Routine invoker_;

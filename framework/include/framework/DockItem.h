@@ -25,10 +25,11 @@ public:
     std::uint64_t renders_() const { return renders_count_; }
 
 private:
-    template <class T, class... A> friend Ref<T> make(A&&...);
+    template <class T, class... A>
+    friend Ref<T> make(A&&...);
     friend class Window;
     explicit DockItem(Window* window);
-    Window* window_;                     // the window owns its tile
+    Window* window_; // the window owns its tile
     std::uint64_t shownGeneration_ = ~std::uint64_t(0);
     std::uint64_t renders_count_ = 0;
 };

@@ -8,8 +8,9 @@ namespace framework {
 // Base of the framework's exceptions; its name is what the unhandled-exception report shows.
 class RuntimeException : public std::runtime_error {
 public:
-    RuntimeException(std::string kind, const std::string& message)
-        : std::runtime_error(message), kind_(std::move(kind)) {}
+    RuntimeException(std::string kind, const std::string& message) : std::runtime_error(message), kind_(std::move(kind))
+    {
+    }
     const std::string& kind() const { return kind_; }
 
 private:
@@ -19,7 +20,9 @@ private:
 class NilObjectException : public RuntimeException {
 public:
     explicit NilObjectException(const std::string& message = "a required object is missing")
-        : RuntimeException("NilObjectException", message) {}
+        : RuntimeException("NilObjectException", message)
+    {
+    }
 };
 
 class PluginException : public RuntimeException {
@@ -29,14 +32,15 @@ public:
 
 class PropertyListException : public RuntimeException {
 public:
-    explicit PropertyListException(const std::string& message)
-        : RuntimeException("PropertyListException", message) {}
+    explicit PropertyListException(const std::string& message) : RuntimeException("PropertyListException", message) {}
 };
 
 class UnsupportedOperationException : public RuntimeException {
 public:
     explicit UnsupportedOperationException(const std::string& message)
-        : RuntimeException("UnsupportedOperationException", message) {}
+        : RuntimeException("UnsupportedOperationException", message)
+    {
+    }
 };
 
 [[noreturn]] inline void RaiseNilObjectException() { throw NilObjectException(); }

@@ -20,7 +20,7 @@ public:
     String Name() const;
     bool Exists() const;
     bool Directory() const;
-    Ref<FolderItem> Parent() const;                 // nil at the root
+    Ref<FolderItem> Parent() const;                  // nil at the root
     Ref<FolderItem> Child(const String& name) const; // nil when the name cannot name a child
     // What the file holds; nothing when it cannot be read or is too large to be ours.
     std::vector<std::uint8_t> bytes_() const;
@@ -28,7 +28,8 @@ public:
     Ref<Picture> OpenAsPicture() const;
 
 private:
-    template <class T, class... A> friend Ref<T> make(A&&...);
+    template <class T, class... A>
+    friend Ref<T> make(A&&...);
     explicit FolderItem(std::string path);
     std::string path_string_;
 };

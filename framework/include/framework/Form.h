@@ -2,13 +2,12 @@
 
 #include <cstdint>
 
-
 namespace framework {
 
 // Which form of the framework a program is written for.
 enum class FrameworkForm : std::uint8_t {
-    Current,   // named property lists, Window.Constructor, TextArea, bundle resources
-    Classic,   // numbered property lists, Window.Window, EditField, resource fork
+    Current, // named property lists, Window.Constructor, TextArea, bundle resources
+    Classic, // numbered property lists, Window.Window, EditField, resource fork
 };
 
 // The form that the running program stated when it started the runtime.

@@ -23,6 +23,7 @@ class FolderItem;
 class ResourceFork;
 class Delegate;
 class Date;
-template <class T> class Ref;
+template <class T>
+class Ref;
 
 } // namespace framework

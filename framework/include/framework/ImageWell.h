@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/RectControl.h"
 #include "framework/Picture.h"
+#include "framework/RectControl.h"
 
 namespace framework {
 
@@ -23,7 +23,7 @@ private:
     Ref<Picture> image_;
 };
 
-inline constexpr std::span<const PropertyDesc> kImageWellProperties[] = {
-    kControlOwnProperties, kRectControlOwnProperties};
+inline constexpr std::span<const PropertyDesc> kImageWellProperties[] = {kControlOwnProperties,
+                                                                         kRectControlOwnProperties};
 
 } // namespace framework

@@ -54,7 +54,10 @@ struct Accessors<Field> {
     // One reference for the caller.
     static Object* get(Object* self) { return Ref<T>(static_cast<C*>(NotNil(self))->*Field).leak(); }
     // The new reference is taken before the old one goes, so storing the same object keeps it alive.
-    static void set(Object* self, Object* value) { static_cast<C*>(NotNil(self))->*Field = Ref<T>(static_cast<T*>(value)); }
+    static void set(Object* self, Object* value)
+    {
+        static_cast<C*>(NotNil(self))->*Field = Ref<T>(static_cast<T*>(value));
+    }
 };
 
 } // namespace framework::Introspection

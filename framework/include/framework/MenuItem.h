@@ -14,21 +14,37 @@ namespace framework {
 class MenuItem : public Object {
 public:
     static const ClassTable* Lookup_();
-    static Ref<MenuItem> New();          // the no-parameter constructor
+    static Ref<MenuItem> New(); // the no-parameter constructor
 
     const String& Name() const { return name_; }
-    void SetName(const String& name) { name_ = name; changed_(); }
+    void SetName(const String& name)
+    {
+        name_ = name;
+        changed_();
+    }
     const String& Text() const { return text_; }
-    void SetText(const String& text) { text_ = text; changed_(); }
+    void SetText(const String& text)
+    {
+        text_ = text;
+        changed_();
+    }
     bool AutoEnable() const { return autoEnable_; }
-    void SetAutoEnable(bool on) { autoEnable_ = on; changed_(); }
+    void SetAutoEnable(bool on)
+    {
+        autoEnable_ = on;
+        changed_();
+    }
     const String& KeyboardShortcut() const { return shortcut_; }
-    void SetKeyboardShortcut(const String& s) { shortcut_ = s; changed_(); }
+    void SetKeyboardShortcut(const String& s)
+    {
+        shortcut_ = s;
+        changed_();
+    }
     bool isSeparator() const { return text_ == String("-"); }
 
     std::int32_t Count() const { return std::int32_t(children_.size()); }
     Ref<MenuItem> Item(std::int32_t index) const;
-    Ref<MenuItem> Child(const String& name) const;     // nil when none has that name
+    Ref<MenuItem> Child(const String& name) const; // nil when none has that name
     void Append(const Ref<MenuItem>& item);
     const std::vector<Ref<MenuItem>>& children() const { return children_; }
     // Called when the user chooses this item.
@@ -48,10 +64,11 @@ protected:
     void changed_();
 
 private:
-    template <class T, class... A> friend Ref<T> make(A&&...);
+    template <class T, class... A>
+    friend Ref<T> make(A&&...);
     String name_, text_;
     bool autoEnable_ = false;
-    String shortcut_;                    // a new item has no shortcut
+    String shortcut_; // a new item has no shortcut
     std::vector<Ref<MenuItem>> children_;
     MenuItem* parent_ptr_ = nullptr;
 };

@@ -33,7 +33,10 @@ public:
 
     Ref<Cls> operator->() const { return NotNil(find()); }
     void setProperties(std::span<const std::uint8_t> list) const { SetProperties_(find().get(), ListText(list)); }
-    void bind(const String& event, const EventHandler& handler) const { BindControlEvent(window_, find().get(), event, handler); }
+    void bind(const String& event, const EventHandler& handler) const
+    {
+        BindControlEvent(window_, find().get(), event, handler);
+    }
 
 private:
     Ref<Cls> find() const { return RuntimeCheckCast<Cls>(RuntimeWindowControlByName(window_, name_), Cls::Lookup_()); }

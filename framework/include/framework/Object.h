@@ -30,7 +30,10 @@ private:
 
 // Hands out the first reference of a new object.
 template <class T, class... A>
-Ref<T> make(A&&... args) { return Ref<T>::adopt(new T(std::forward<A>(args)...)); }
+Ref<T> make(A&&... args)
+{
+    return Ref<T>::adopt(new T(std::forward<A>(args)...));
+}
 
 // A new instance of the class, not yet constructed; nil when the class cannot make one.
 Ref<Object> RuntimeNewObject(const ClassTable* cls);

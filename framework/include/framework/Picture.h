@@ -22,7 +22,8 @@ public:
     const PictureData& data_() const { return *pictureData_; }
 
 private:
-    template <class T, class... A> friend Ref<T> make(A&&...);
+    template <class T, class... A>
+    friend Ref<T> make(A&&...);
     explicit Picture(std::unique_ptr<PictureData> data);
     ~Picture() override;
     std::unique_ptr<PictureData> pictureData_;

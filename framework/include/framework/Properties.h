@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "framework/Forward.h"
 #include "framework/Form.h"
+#include "framework/Forward.h"
 
 namespace framework {
 
@@ -26,7 +26,7 @@ struct PropertyDesc {
     std::string_view name;
     PropType type;
     Forms forms;
-    PropertySetter set;   // nil: the property exists but no list may set it
+    PropertySetter set; // nil: the property exists but no list may set it
 };
 
 using PropertyChain = std::span<const std::span<const PropertyDesc>>;

@@ -58,12 +58,15 @@ constexpr std::size_t encodedSize(PropertyChain chain, FrameworkForm form, std::
 
 constexpr std::uint8_t* put32(std::uint8_t* out, std::uint32_t v)
 {
-    *out++ = std::uint8_t(v >> 24); *out++ = std::uint8_t(v >> 16);
-    *out++ = std::uint8_t(v >> 8); *out++ = std::uint8_t(v);
+    *out++ = std::uint8_t(v >> 24);
+    *out++ = std::uint8_t(v >> 16);
+    *out++ = std::uint8_t(v >> 8);
+    *out++ = std::uint8_t(v);
     return out;
 }
 
-constexpr void encodeInto(PropertyChain chain, FrameworkForm form, std::span<const ListEntry> entries, std::uint8_t* out)
+constexpr void encodeInto(PropertyChain chain, FrameworkForm form, std::span<const ListEntry> entries,
+                          std::uint8_t* out)
 {
     for (const auto& e : entries) {
         if (!inForm(e.forms, form)) continue;
@@ -72,14 +75,17 @@ constexpr void encodeInto(PropertyChain chain, FrameworkForm form, std::span<con
             *out++ = ' ';
         } else {
             const std::uint16_t key = findByName(chain, e.name, form).key;
-            *out++ = std::uint8_t(key >> 8); *out++ = std::uint8_t(key);
+            *out++ = std::uint8_t(key >> 8);
+            *out++ = std::uint8_t(key);
         }
         const PropertyValue& v = e.value;
         switch (v.type) {
         case PropType::Int32: out = put32(out, std::uint32_t(v.i)); break;
         case PropType::Boolean: *out++ = v.b ? 1 : 0; break;
         case PropType::Color:
-            *out++ = std::uint8_t(v.rgb >> 16); *out++ = std::uint8_t(v.rgb >> 8); *out++ = std::uint8_t(v.rgb);
+            *out++ = std::uint8_t(v.rgb >> 16);
+            *out++ = std::uint8_t(v.rgb >> 8);
+            *out++ = std::uint8_t(v.rgb);
             break;
         case PropType::Text:
             out = put32(out, std::uint32_t(v.text.size()));

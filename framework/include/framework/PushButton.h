@@ -45,7 +45,7 @@ private:
 };
 
 inline constexpr PropertyDesc kPushButtonOwnProperties[] = {
-    {"Caption", PropType::Text, Forms::Both, &PushButton::Props::caption},        // 32
+    {"Caption", PropType::Text, Forms::Both, &PushButton::Props::caption}, // 32
     {"Default", PropType::Boolean, Forms::Both, &PushButton::Props::isDefault},
     {"Cancel", PropType::Boolean, Forms::Both, &PushButton::Props::cancel},
     {"TextFont", PropType::Text, Forms::Both, &PushButton::Props::textFont},

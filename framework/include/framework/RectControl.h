@@ -72,12 +72,12 @@ protected:
 };
 
 inline constexpr PropertyDesc kRectControlOwnProperties[] = {
-    {"HelpTag", PropType::Text, Forms::Both, &RectControl::Props::helpTag},       // 14
+    {"HelpTag", PropType::Text, Forms::Both, &RectControl::Props::helpTag}, // 14
     {"Active", PropType::Boolean, Forms::Both, nullptr},
     {"Parent", PropType::Int32, Forms::Both, nullptr},
     {"TrueWindow", PropType::Int32, Forms::Both, nullptr},
     {"Visible", PropType::Boolean, Forms::Both, &RectControl::Props::visible},
-    {"Left", PropType::Int32, Forms::Both, &RectControl::Props::left},             // 19
+    {"Left", PropType::Int32, Forms::Both, &RectControl::Props::left}, // 19
     {"Top", PropType::Int32, Forms::Both, &RectControl::Props::top},
     {"Width", PropType::Int32, Forms::Both, &RectControl::Props::width},
     {"Height", PropType::Int32, Forms::Both, &RectControl::Props::height},
@@ -88,7 +88,7 @@ inline constexpr PropertyDesc kRectControlOwnProperties[] = {
     {"LockTop", PropType::Boolean, Forms::Both, &RectControl::Props::lockTop},
     {"LockRight", PropType::Boolean, Forms::Both, &RectControl::Props::lockRight},
     {"LockBottom", PropType::Boolean, Forms::Both, &RectControl::Props::lockBottom},
-    {"Selectable", PropType::Boolean, Forms::Both, nullptr},                       // 30
+    {"Selectable", PropType::Boolean, Forms::Both, nullptr}, // 30
     {"InitialParent", PropType::Text, Forms::Both, &RectControl::Props::initialParent},
     {"TabIndex", PropType::Int32, Forms::CurrentOnly, &RectControl::Props::tabIndex},
     {"TabStop", PropType::Boolean, Forms::CurrentOnly, &RectControl::Props::tabStop},

@@ -12,18 +12,41 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    explicit Ref(T* raw) : p_(raw) { if (p_) p_->retain(); }
-    Ref(const Ref& o) : p_(o.p_) { if (p_) p_->retain(); }
+    explicit Ref(T* raw) : p_(raw)
+    {
+        if (p_) p_->retain();
+    }
+    Ref(const Ref& o) : p_(o.p_)
+    {
+        if (p_) p_->retain();
+    }
     Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     template <class U>
-    Ref(const Ref<U>& o) : p_(o.get()) { if (p_) p_->retain(); }
+    Ref(const Ref<U>& o) : p_(o.get())
+    {
+        if (p_) p_->retain();
+    }
     template <class U>
-    Ref(Ref<U>&& o) noexcept : p_(o.leak()) {}
-    ~Ref() { if (p_) p_->release(); }
+    Ref(Ref<U>&& o) noexcept : p_(o.leak())
+    {
+    }
+    ~Ref()
+    {
+        if (p_) p_->release();
+    }
 
-    Ref& operator=(Ref o) noexcept { std::swap(p_, o.p_); return *this; }
+    Ref& operator=(Ref o) noexcept
+    {
+        std::swap(p_, o.p_);
+        return *this;
+    }
 
-    static Ref adopt(T* raw) { Ref r; r.p_ = raw; return r; }
+    static Ref adopt(T* raw)
+    {
+        Ref r;
+        r.p_ = raw;
+        return r;
+    }
 
     T* get() const { return p_; }
     T* operator->() const { return p_; }

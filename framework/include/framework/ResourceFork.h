@@ -32,11 +32,12 @@ public:
     }
 
 private:
-    template <class T, class... A> friend Ref<T> make(A&&...);
+    template <class T, class... A>
+    friend Ref<T> make(A&&...);
     struct Entry {
         std::uint32_t type;
         std::int16_t id;
-        std::size_t offset, length;   // of the data, within the file
+        std::size_t offset, length; // of the data, within the file
     };
     ResourceFork(std::vector<std::uint8_t> bytes, std::vector<Entry> entries);
     std::vector<std::uint8_t> bytes_;

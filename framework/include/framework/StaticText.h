@@ -48,7 +48,7 @@ private:
 };
 
 inline constexpr PropertyDesc kStaticTextOwnProperties[] = {
-    {"Text", PropType::Text, Forms::Both, &StaticText::Props::text},              // 32
+    {"Text", PropType::Text, Forms::Both, &StaticText::Props::text}, // 32
     {"AutoResize", PropType::Boolean, Forms::Both, nullptr},
     {"TextAlign", PropType::Int32, Forms::Both, &StaticText::Props::textAlign},
     {"TextColor", PropType::Color, Forms::Both, &StaticText::Props::textColor},
@@ -60,8 +60,8 @@ inline constexpr PropertyDesc kStaticTextOwnProperties[] = {
     {"MultiLine", PropType::Boolean, Forms::Both, &StaticText::Props::multiLine},
     {"DataSource", PropType::Text, Forms::Both, &StaticText::Props::dataSource},
     {"DataField", PropType::Text, Forms::Both, &StaticText::Props::dataField},
-    {"TextSize", PropType::Single, Forms::CurrentOnly, nullptr},                  // set by call
-    {"TextUnit", PropType::UnitCode, Forms::CurrentOnly, nullptr},                // set by call
+    {"TextSize", PropType::Single, Forms::CurrentOnly, nullptr},   // set by call
+    {"TextUnit", PropType::UnitCode, Forms::CurrentOnly, nullptr}, // set by call
 };
 
 inline constexpr std::span<const PropertyDesc> kStaticTextProperties[] = {

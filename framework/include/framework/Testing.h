@@ -22,7 +22,7 @@ struct RuntimeCounters {
     std::string lastUnhandled;
 };
 const RuntimeCounters& Counters();
-void ResetRuntime();                       // a fresh runtime state between tests
+void ResetRuntime(); // a fresh runtime state between tests
 
 // Where InitPluginEntrypoints_ looks for the picture-well plug-in.
 void SetPluginFolder(const std::string& folder);

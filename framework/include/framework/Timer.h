@@ -22,7 +22,8 @@ constexpr std::size_t Reset = 0, AddActionNotificationReceiver = 1, RemoveAction
 
 // The interface of an object that has an Action event; Timer's own operations serve it.
 inline constexpr std::string_view kActionSourceInterface = "actionSource";
-inline constexpr std::string_view kActionSourceOperations[] = {"addActionNotificationReceiver", "removeActionNotificationReceiver"};
+inline constexpr std::string_view kActionSourceOperations[] = {"addActionNotificationReceiver",
+                                                               "removeActionNotificationReceiver"};
 
 // A timer. Mode 0 is off, 1 fires once, 2 repeats. A repeating timer fires on the
 // multiples of its period on the system clock, so timers of related periods fire together.
@@ -70,8 +71,8 @@ private:
 };
 
 inline constexpr PropertyDesc kTimerOwnProperties[] = {
-    {"Mode", PropType::Int32, Forms::Both, &Timer::Props::mode},        // 0
-    {"Period", PropType::Int32, Forms::Both, &Timer::Props::period},    // 1
+    {"Mode", PropType::Int32, Forms::Both, &Timer::Props::mode},     // 0
+    {"Period", PropType::Int32, Forms::Both, &Timer::Props::period}, // 1
     {"RunCount", PropType::Int32, Forms::Both, nullptr},
     {"Handle", PropType::Int32, Forms::Both, nullptr},
 };

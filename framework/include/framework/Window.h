@@ -17,8 +17,8 @@ class WindowPeer;
 // Slots of Window's method table. Both forms share them up to DependencyList;
 // the current form adds Constructor, TrueWindow, FocusNext and FocusPrevious.
 namespace WindowSlot {
-constexpr std::size_t Show = 0, Hide = 3, Close = 4, Refresh = 5, AddControl = 19, ClassicConstructor = 21,
-                      New = 23, UnifiedClose = 34, DependencyList = 45, Constructor = 46;
+constexpr std::size_t Show = 0, Hide = 3, Close = 4, Refresh = 5, AddControl = 19, ClassicConstructor = 21, New = 23,
+                      UnifiedClose = 34, DependencyList = 45, Constructor = 46;
 } // namespace WindowSlot
 
 struct WindowControlEntry {
@@ -63,9 +63,9 @@ public:
     static void Close(Object* self);
     static void Refresh(Object* self);
     static void AddControl_(Object* self, const String* name, Object* control);
-    static Object* New_(Object* self, const ClassTable* cls);     // one new reference
+    static Object* New_(Object* self, const ClassTable* cls); // one new reference
     static void UnifiedClose_(Object* self);
-    static void Constructor(Object* self);                      // the build sequence
+    static void Constructor(Object* self); // the build sequence
 
     WindowPeer* peer() const { return peer_.get(); }
     // Number of times the face (any shown text) has changed; the dock tile redraws on change.
@@ -138,12 +138,12 @@ struct WindowProperties {
 };
 
 inline constexpr PropertyDesc kWindowOwnProperties[] = {
-    {"Visible", PropType::Boolean, Forms::Both, &WindowProperties::visible},           // 0
+    {"Visible", PropType::Boolean, Forms::Both, &WindowProperties::visible}, // 0
     {"Left", PropType::Int32, Forms::Both, nullptr},
     {"Top", PropType::Int32, Forms::Both, nullptr},
     {"Width", PropType::Int32, Forms::Both, &WindowProperties::width},
     {"Height", PropType::Int32, Forms::Both, &WindowProperties::height},
-    {"Placement", PropType::Int32, Forms::Both, &WindowProperties::placement},       // 5
+    {"Placement", PropType::Int32, Forms::Both, &WindowProperties::placement}, // 5
     {"Title", PropType::Text, Forms::Both, &WindowProperties::title},
     {"FullScreen", PropType::Boolean, Forms::Both, &WindowProperties::fullScreen},
     {"MenuBarVisible", PropType::Boolean, Forms::Both, &WindowProperties::menuBarVisible},
@@ -158,32 +158,32 @@ inline constexpr PropertyDesc kWindowOwnProperties[] = {
     {"Composite", PropType::Boolean, Forms::Both, &WindowProperties::composite},
     {"LiveResize", PropType::Boolean, Forms::Both, &WindowProperties::liveResize},
     {"MouseX", PropType::Int32, Forms::Both, nullptr},
-    {"MouseY", PropType::Int32, Forms::Both, nullptr},                                 // 20
+    {"MouseY", PropType::Int32, Forms::Both, nullptr}, // 20
     {"HasBackColor", PropType::Boolean, Forms::Both, &WindowProperties::hasBackColor},
     {"BackColor", PropType::Color, Forms::Both, &WindowProperties::backColor},
     {"BalloonHelp", PropType::Text, Forms::Both, &WindowProperties::balloonHelp},
     {"MinWidth", PropType::Int32, Forms::Both, &WindowProperties::minWidth},
-    {"MinHeight", PropType::Int32, Forms::Both, &WindowProperties::minHeight},        // 25
+    {"MinHeight", PropType::Int32, Forms::Both, &WindowProperties::minHeight}, // 25
     {"MaxWidth", PropType::Int32, Forms::Both, &WindowProperties::maxWidth},
     {"MaxHeight", PropType::Int32, Forms::Both, &WindowProperties::maxHeight},
     {"MacProcId", PropType::Int32, Forms::Both, &WindowProperties::macProcId},
     {"Focus", PropType::Int32, Forms::Both, nullptr},
-    {"MouseCursor", PropType::Int32, Forms::Both, nullptr},                            // 30
+    {"MouseCursor", PropType::Int32, Forms::Both, nullptr}, // 30
     {"ContentsChanged", PropType::Boolean, Forms::Both, nullptr},
     {"ControlCount", PropType::Int32, Forms::Both, nullptr},
     {"Backdrop", PropType::Int32, Forms::Both, nullptr},
     {"DockItem", PropType::Int32, Forms::Both, nullptr},
-    {"MenuBar", PropType::Int32, Forms::Both, nullptr},                                // 35
+    {"MenuBar", PropType::Int32, Forms::Both, nullptr}, // 35
     {"Toolbar", PropType::Int32, Forms::Both, nullptr},
     {"ShowAsSheet", PropType::Boolean, Forms::Both, nullptr},
     {"HandleID", PropType::Int32, Forms::Both, nullptr},
     {"EraseBackground", PropType::Boolean, Forms::Both, nullptr},
-    {"Transparent", PropType::Boolean, Forms::Both, nullptr},                          // 40
+    {"Transparent", PropType::Boolean, Forms::Both, nullptr}, // 40
     {"ImplicitInstance", PropType::Boolean, Forms::Both, nullptr},
     {"DefaultLocation", PropType::Int32, Forms::Both, nullptr},
     {"Deactivated", PropType::Boolean, Forms::Both, nullptr},
     {"ScreenIndex", PropType::Int32, Forms::Both, nullptr},
-    {"DocumentFile", PropType::Int32, Forms::Both, nullptr},                           // 45
+    {"DocumentFile", PropType::Int32, Forms::Both, nullptr}, // 45
     {"ShowInDock", PropType::Boolean, Forms::Both, nullptr},
 };
 
