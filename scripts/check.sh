@@ -20,4 +20,7 @@ build_and_test build-clang -DCMAKE_CXX_COMPILER=clang++-14
 
 echo "== Sanitizers"
 export LSAN_OPTIONS="suppressions='$PWD/tests/support/leaks.supp':print_suppressions=0" UBSAN_OPTIONS=print_stacktrace=1
+# NOTE: GCC 12's runtime guesses the bounds of a loaded library's thread-local storage, and a wrong guess
+# crashes the leak check itself.
+export ASAN_OPTIONS=intercept_tls_get_addr=0
 build_and_test build-sanitize -DTALVARO_SANITIZE=ON

@@ -226,7 +226,7 @@ TEST(AboutLists, EntryByEntryToTheLastByte)
         SCOPED_TRACE("EditField1");
         ExpectEntries(Lists::kEditField1List, TextControl(kEditField1));
     }
-    if constexpr (kRelease12) {
+    if (kRelease12) {
         SCOPED_TRACE("AboutCancel");
         ExpectEntries(Lists::kAboutCancelList, Button(kAboutCancel, "Cancel", true, false));
     }

@@ -48,7 +48,7 @@ TEST(ClockWindowLists, ByteLengths)
 
 TEST(ClockWindowLists, TimerListsByteForByte)
 {
-    if constexpr (kRelease12) {
+    if (kRelease12) {
         EXPECT_EQ(bytes(Lists::kTimer1List), (Bytes{0x4D, 0x6F, 0x64, 0x65, 0x20, 0x00, 0x00, 0x00, 0x02, 0x50,
                                                     0x65, 0x72, 0x69, 0x6F, 0x64, 0x20, 0x00, 0x00, 0x01, 0xF4}));
         EXPECT_EQ(bytes(Lists::kTimer2List), (Bytes{0x4D, 0x6F, 0x64, 0x65, 0x20, 0x00, 0x00, 0x00, 0x02, 0x50,
@@ -65,7 +65,7 @@ TEST(ClockWindowLists, TimerListsByteForByte)
 TEST(ClockWindowLists, EntriesAsTheReaderExpects)
 {
     const Bytes noControlArray = {0x80, 0x00, 0x00, 0x00};
-    if constexpr (kRelease12) {
+    if (kRelease12) {
         // The list spells MacProcId and MultiLine its own way; the reader ignores letter case.
         EXPECT_TRUE(holds(Lists::kWindowList, named("MacProcID", {0, 0, 0, 0})));
         EXPECT_FALSE(holds(Lists::kWindowList, named("MacProcId", {})));
