@@ -14,7 +14,7 @@ const ClassTable* Control::Lookup_()
             {
                 Operation("Constructor", "%%", &Constructor).constructs(),
             },
-        .properties = kControlOwnProperties,
+        .properties = Control::Properties::kOwn,
     });
     return cls;
 }
@@ -36,9 +36,5 @@ void Control::fire_(const std::string& event)
     const Ref<Object> keep(this);
     callRoutine<void>(it->second, this);
 }
-
-void Control::Props::name(Object& o, const PropertyValue& v) { static_cast<Control&>(o).name_ = String(v.text); }
-void Control::Props::index(Object& o, const PropertyValue& v) { static_cast<Control&>(o).index_ = v.i; }
-void Control::Props::tabPanelIndex(Object& o, const PropertyValue& v) { static_cast<Control&>(o).tabPanelIndex_ = v.i; }
 
 } // namespace framework

@@ -9,7 +9,7 @@ const ClassTable* EditField::Lookup_()
     static const ClassTable* cls = DeclareClass({
         .name = "EditField",
         .base = RectControl::Lookup_(),
-        .properties = kEditFieldOwnProperties,
+        .properties = EditField::Properties::kOwn,
         .factory = &factory_,
     });
     return cls;

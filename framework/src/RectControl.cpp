@@ -15,7 +15,7 @@ const ClassTable* RectControl::Lookup_()
             {
                 Operation("RectControl", "%%", &Constructor).replaces("Constructor").in(Forms::ClassicOnly),
             },
-        .properties = kRectControlOwnProperties,
+        .properties = RectControl::Properties::kOwn,
     });
     return cls;
 }
@@ -48,67 +48,6 @@ void RectControl::changed_()
 {
     if (peer_) peer_->sync();
     if (window_ptr_) window_ptr_->faceChanged_();
-}
-
-namespace {
-RectControl& rc(Object& o) { return static_cast<RectControl&>(o); }
-} // namespace
-
-void RectControl::Props::helpTag(Object& o, const PropertyValue& v)
-{
-    rc(o).helpTag_ = String(v.text);
-    rc(o).changed_();
-}
-void RectControl::Props::visible(Object& o, const PropertyValue& v)
-{
-    rc(o).visible_ = v.b;
-    rc(o).changed_();
-}
-void RectControl::Props::left(Object& o, const PropertyValue& v)
-{
-    rc(o).left_ = v.i;
-    rc(o).changed_();
-}
-void RectControl::Props::top(Object& o, const PropertyValue& v)
-{
-    rc(o).top_ = v.i;
-    rc(o).changed_();
-}
-void RectControl::Props::width(Object& o, const PropertyValue& v)
-{
-    rc(o).width_ = v.i;
-    rc(o).changed_();
-}
-void RectControl::Props::height(Object& o, const PropertyValue& v)
-{
-    rc(o).height_ = v.i;
-    rc(o).changed_();
-}
-void RectControl::Props::enabled(Object& o, const PropertyValue& v)
-{
-    rc(o).enabled_ = v.b;
-    rc(o).changed_();
-}
-void RectControl::Props::autoDeactivate(Object& o, const PropertyValue& v) { rc(o).autoDeactivate_ = v.b; }
-void RectControl::Props::lockLeft(Object& o, const PropertyValue& v) { rc(o).locks_[0] = v.b; }
-void RectControl::Props::lockTop(Object& o, const PropertyValue& v) { rc(o).locks_[1] = v.b; }
-void RectControl::Props::lockRight(Object& o, const PropertyValue& v) { rc(o).locks_[2] = v.b; }
-void RectControl::Props::lockBottom(Object& o, const PropertyValue& v) { rc(o).locks_[3] = v.b; }
-void RectControl::Props::tabIndex(Object& o, const PropertyValue& v)
-{
-    rc(o).tabIndex_ = v.i;
-    rc(o).changed_();
-}
-void RectControl::Props::tabStop(Object& o, const PropertyValue& v)
-{
-    rc(o).tabStop_ = v.b;
-    rc(o).changed_();
-}
-
-void RectControl::Props::initialParent(Object& o, const PropertyValue& v)
-{
-    rc(o).initialParent_ = String(v.text);
-    rc(o).changed_();
 }
 
 } // namespace framework

@@ -9,7 +9,7 @@ const ClassTable* TextArea::Lookup_()
     static const ClassTable* cls = DeclareClass({
         .name = "TextArea",
         .base = RectControl::Lookup_(),
-        .properties = kTextAreaOwnProperties,
+        .properties = TextArea::Properties::kOwn,
         .factory = &factory_,
     });
     return cls;

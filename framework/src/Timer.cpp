@@ -31,7 +31,7 @@ const ClassTable* Timer::Lookup_()
                 Unsupported<"removeActionNotificationReceiver">("%%o<actionNotificationReceiver>"),
                 Operation("_CallAction", "%%", &CallAction_),
             },
-        .properties = kTimerOwnProperties,
+        .properties = Timer::Properties::kOwn,
         .factory = &factory_,
     });
     return cls;
@@ -116,8 +116,5 @@ void Timer::CallAction_(Object* self)
     auto* t = static_cast<Timer*>(self);
     if (t->action_) callRoutine<void>(t->action_, self);
 }
-
-void Timer::Props::mode(Object& o, const PropertyValue& v) { static_cast<Timer&>(o).SetMode(v.i); }
-void Timer::Props::period(Object& o, const PropertyValue& v) { static_cast<Timer&>(o).SetPeriod(v.i); }
 
 } // namespace framework

@@ -81,7 +81,7 @@ const ClassTable* Window::Lookup_()
                 Unsupported<"FocusNext">("%%").in(Forms::CurrentOnly),
                 Unsupported<"FocusPrevious">("%%").in(Forms::CurrentOnly),
             },
-        .properties = kWindowOwnProperties,
+        .properties = Window::Properties::kOwn,
         .factory = &factory_,
     });
     return cls;
@@ -110,7 +110,7 @@ bool Window::Visible() const { return visible_; }
 void Window::SetVisible(bool visible)
 {
     visible_ = visible;
-    syncPeer_();
+    changed_();
     // Showing a window the user has put behind others, or minimized, brings it to them.
     if (visible) peer_->bringToFront();
 }
@@ -118,12 +118,12 @@ void Window::SetVisible(bool visible)
 void Window::SetTitle(const String& title)
 {
     title_ = title;
-    syncPeer_();
+    changed_();
 }
 
 Ref<DockItem> Window::DockItem_() const { return dockItem_; }
 
-void Window::syncPeer_()
+void Window::changed_()
 {
     // A window reaches the display once, complete: the peer hears nothing of it while it is being built.
     if (built_) peer_->sync();
@@ -144,7 +144,7 @@ Ref<Object> RuntimeWindowControlByName(Window* window, const String& name)
 void Window::Show(Object* self) { static_cast<Window*>(self)->SetVisible(true); }
 void Window::Hide(Object* self) { static_cast<Window*>(self)->SetVisible(false); }
 void Window::Close(Object* self) { callMethod<void>(self, WindowSlot::UnifiedClose); }
-void Window::Refresh(Object* self) { static_cast<Window*>(self)->syncPeer_(); }
+void Window::Refresh(Object* self) { static_cast<Window*>(self)->changed_(); }
 
 Object* Window::New_(Object* self, const ClassTable* cls)
 {
@@ -181,7 +181,7 @@ void Window::Constructor(Object* self)
     }
     if (RuntimeForm() == FrameworkForm::Current) w->contentsChanged_ = false;
     w->built_ = true;
-    w->syncPeer_();
+    w->changed_();
 }
 
 void Window::UnifiedClose_(Object* self)
@@ -200,7 +200,7 @@ void Window::takeDown_()
 {
     closed_ = true;
     visible_ = false;
-    syncPeer_();
+    changed_();
     disposeControls_();
     LeaveWindow_(this);
 }
@@ -216,42 +216,5 @@ void Window::disposeControls_()
         if (c->isA(Control::Lookup_())) static_cast<Control*>(c)->detach_();
     }
 }
-
-// Property-table setters.
-namespace {
-Window& win(Object& o) { return static_cast<Window&>(o); }
-} // namespace
-
-#define WINDOW_SETTER(fn, member, field)                                                                               \
-    void WindowProperties::fn(Object& o, const PropertyValue& v)                                                       \
-    {                                                                                                                  \
-        win(o).member = v.field;                                                                                       \
-        win(o).syncPeer_();                                                                                            \
-    }
-
-WINDOW_SETTER(visible, visible_, b)
-WINDOW_SETTER(width, width_, i)
-WINDOW_SETTER(height, height_, i)
-WINDOW_SETTER(placement, placement_, i)
-WINDOW_SETTER(fullScreen, fullScreen_, b)
-WINDOW_SETTER(menuBarVisible, menuBarVisible_, b)
-WINDOW_SETTER(closeButton, closeButton_, b)
-WINDOW_SETTER(resizeable, resizeable_, b)
-WINDOW_SETTER(maximizeButton, maximizeButton_, b)
-WINDOW_SETTER(minimizeButton, minimizeButton_, b)
-WINDOW_SETTER(frame, frame_, i)
-WINDOW_SETTER(composite, composite_, b)
-WINDOW_SETTER(liveResize, liveResize_, b)
-WINDOW_SETTER(hasBackColor, hasBackColor_, b)
-WINDOW_SETTER(backColor, backColor_, rgb)
-WINDOW_SETTER(minWidth, minWidth_, i)
-WINDOW_SETTER(minHeight, minHeight_, i)
-WINDOW_SETTER(maxWidth, maxWidth_, i)
-WINDOW_SETTER(maxHeight, maxHeight_, i)
-WINDOW_SETTER(macProcId, macProcId_, i)
-#undef WINDOW_SETTER
-
-void WindowProperties::title(Object& o, const PropertyValue& v) { win(o).SetTitle(String(v.text)); }
-void WindowProperties::balloonHelp(Object& o, const PropertyValue& v) { win(o).balloonHelp_ = String(v.text); }
 
 } // namespace framework

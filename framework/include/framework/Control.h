@@ -25,15 +25,12 @@ public:
     framework::Window* window_() const { return window_ptr_; }
     virtual void attach_(framework::Window* window); // entered in a window
     virtual void detach_();                          // the window closes
+    virtual void changed_() {}                       // a property was set
     // Runs the routine bound to `event`, if any, with this control.
     void fire_(const std::string& event);
     void bind_(const std::string& event, Routine routine) { handlers_[event] = routine; }
 
-    struct Props {
-        static void name(Object&, const PropertyValue&);
-        static void index(Object&, const PropertyValue&);
-        static void tabPanelIndex(Object&, const PropertyValue&);
-    };
+    struct Properties;
 
 protected:
     explicit Control(const ClassTable* cls) : Object(cls) {}
@@ -46,21 +43,23 @@ protected:
     std::map<std::string, Routine> handlers_;
 };
 
-inline constexpr PropertyDesc kControlOwnProperties[] = {
-    {"Name", PropType::Text, Forms::Both, &Control::Props::name}, // 0
-    {"Index", PropType::Int32, Forms::Both, &Control::Props::index},
-    {"TabPanelIndex", PropType::Int32, Forms::Both, &Control::Props::tabPanelIndex},
-    {"Handle", PropType::Int32, Forms::Both, nullptr},
-    {"MouseX", PropType::Int32, Forms::Both, nullptr},
-    {"MouseY", PropType::Int32, Forms::Both, nullptr}, // 5
-    {"MouseCursor", PropType::Int32, Forms::Both, nullptr},
-    {"Scope", PropType::Int32, Forms::Both, nullptr},
-    {"PanelIndex", PropType::Int32, Forms::Both, nullptr},
-    {"ControlID", PropType::Int32, Forms::Both, nullptr},
-    {"Super", PropType::Text, Forms::Both, nullptr}, // 10
-    {"Transparent", PropType::Boolean, Forms::Both, nullptr},
-    {"DoubleBuffer", PropType::Boolean, Forms::Both, nullptr},
-    {"EraseBackground", PropType::Boolean, Forms::Both, nullptr}, // 13
+struct Control::Properties {
+    static constexpr PropertyDesc kOwn[] = {
+        Stored<&Control::name_>("Name"), // 0
+        Stored<&Control::index_>("Index"),
+        Stored<&Control::tabPanelIndex_>("TabPanelIndex"),
+        NoSetter("Handle", PropType::Int32),
+        NoSetter("MouseX", PropType::Int32),
+        NoSetter("MouseY", PropType::Int32), // 5
+        NoSetter("MouseCursor", PropType::Int32),
+        NoSetter("Scope", PropType::Int32),
+        NoSetter("PanelIndex", PropType::Int32),
+        NoSetter("ControlID", PropType::Int32),
+        NoSetter("Super", PropType::Text), // 10
+        NoSetter("Transparent", PropType::Boolean),
+        NoSetter("DoubleBuffer", PropType::Boolean),
+        NoSetter("EraseBackground", PropType::Boolean), // 13
+    };
 };
 
 } // namespace framework

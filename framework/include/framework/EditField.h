@@ -9,57 +9,60 @@ class EditField : public TextEdit {
 public:
     static const ClassTable* Lookup_();
     static Object* factory_(const ClassTable* cls);
+    struct Properties;
 
 protected:
     explicit EditField(const ClassTable* cls) : TextEdit(cls) {}
 };
 
-inline constexpr PropertyDesc kEditFieldOwnProperties[] = {
-    {"Text", PropType::Text, Forms::Both, &TextEdit::Props::text}, // 32
-    {"SelStart", PropType::Int32, Forms::Both, nullptr},
-    {"Border", PropType::Boolean, Forms::Both, &TextEdit::Props::border},
-    {"MultiLine", PropType::Boolean, Forms::Both, &TextEdit::Props::multiLine},
-    {"ReadOnly", PropType::Boolean, Forms::Both, &TextEdit::Props::readOnly},
-    {"Password", PropType::Boolean, Forms::Both, &TextEdit::Props::password},
-    {"Styled", PropType::Boolean, Forms::Both, &TextEdit::Props::styled},
-    {"AcceptTabs", PropType::Boolean, Forms::Both, &TextEdit::Props::acceptTabs},
-    {"TextColor", PropType::Color, Forms::Both, &TextEdit::Props::textColor}, // 40
-    {"BackColor", PropType::Color, Forms::Both, &TextEdit::Props::backColor},
-    {"ScrollBarHorizontal", PropType::Boolean, Forms::Both, &TextEdit::Props::scrollBarHorizontal},
-    {"ScrollBarVertical", PropType::Boolean, Forms::Both, &TextEdit::Props::scrollBarVertical},
-    {"SelLength", PropType::Int32, Forms::Both, nullptr},
-    {"TextFont", PropType::Text, Forms::Both, &TextEdit::Props::textFont}, // 45
-    {"TextSize", PropType::Int32, Forms::Both, &TextEdit::Props::textSize},
-    {"Bold", PropType::Boolean, Forms::Both, &TextEdit::Props::bold},
-    {"Italic", PropType::Boolean, Forms::Both, &TextEdit::Props::italic},
-    {"Underline", PropType::Boolean, Forms::Both, &TextEdit::Props::underline},
-    {"SelText", PropType::Text, Forms::Both, nullptr}, // 50
-    {"SelTextColor", PropType::Color, Forms::Both, nullptr},
-    {"SelBold", PropType::Boolean, Forms::Both, nullptr},
-    {"LimitText", PropType::Int32, Forms::Both, &TextEdit::Props::limitText},
-    {"SelItalic", PropType::Boolean, Forms::Both, nullptr},
-    {"SelUnderline", PropType::Boolean, Forms::Both, nullptr}, // 55
-    {"SelAlignment", PropType::Int32, Forms::Both, nullptr},
-    {"SelTextFont", PropType::Text, Forms::Both, nullptr},
-    {"SelTextSize", PropType::Int32, Forms::Both, nullptr},
-    {"ScrollPosition", PropType::Int32, Forms::Both, nullptr},
-    {"ScrollPositionX", PropType::Int32, Forms::Both, nullptr}, // 60
-    {"LineHeight", PropType::Int32, Forms::Both, nullptr},
-    {"LineSpacing", PropType::Int32, Forms::Both, nullptr},
-    {"StyledText", PropType::Text, Forms::Both, nullptr},
-    {"CueText", PropType::Text, Forms::Both, nullptr},
-    {"InsertionPoint", PropType::Int32, Forms::Both, nullptr}, // 65
-    {"UseFocusRing", PropType::Boolean, Forms::Both, &TextEdit::Props::useFocusRing},
-    {"DataSource", PropType::Text, Forms::Both, &TextEdit::Props::dataSource},
-    {"DataField", PropType::Text, Forms::Both, &TextEdit::Props::dataField},
-    {"Alignment", PropType::Int32, Forms::Both, &TextEdit::Props::alignment},
-    {"TextEncoding", PropType::Int32, Forms::Both, nullptr}, // 70
-    {"Format", PropType::Text, Forms::Both, &TextEdit::Props::format},
-    {"ValidationMask", PropType::Text, Forms::Both, nullptr},
-    {"Mask", PropType::Text, Forms::Both, &TextEdit::Props::mask}, // 73
+struct EditField::Properties {
+    static constexpr PropertyDesc kOwn[] = {
+        Stored<&EditField::text_>("Text"), // 32
+        NoSetter("SelStart", PropType::Int32),
+        Stored<&EditField::border_>("Border"),
+        Stored<&EditField::multiLine_>("MultiLine"),
+        Stored<&EditField::readOnly_>("ReadOnly"),
+        Stored<&EditField::password_>("Password"),
+        Stored<&EditField::styled_>("Styled"),
+        Stored<&EditField::acceptTabs_>("AcceptTabs"),
+        Stored<&EditField::style_, &TextStyle::color>("TextColor"), // 40
+        Stored<&EditField::backColor_>("BackColor"),
+        Stored<&EditField::scrollH_>("ScrollBarHorizontal"),
+        Stored<&EditField::scrollV_>("ScrollBarVertical"),
+        NoSetter("SelLength", PropType::Int32),
+        Stored<&EditField::style_, &TextStyle::font>("TextFont"), // 45
+        Stored<&EditField::style_, &TextStyle::size>("TextSize"),
+        Stored<&EditField::style_, &TextStyle::bold>("Bold"),
+        Stored<&EditField::style_, &TextStyle::italic>("Italic"),
+        Stored<&EditField::style_, &TextStyle::underline>("Underline"),
+        NoSetter("SelText", PropType::Text), // 50
+        NoSetter("SelTextColor", PropType::Color),
+        NoSetter("SelBold", PropType::Boolean),
+        Stored<&EditField::limitText_>("LimitText"),
+        NoSetter("SelItalic", PropType::Boolean),
+        NoSetter("SelUnderline", PropType::Boolean), // 55
+        NoSetter("SelAlignment", PropType::Int32),
+        NoSetter("SelTextFont", PropType::Text),
+        NoSetter("SelTextSize", PropType::Int32),
+        NoSetter("ScrollPosition", PropType::Int32),
+        NoSetter("ScrollPositionX", PropType::Int32), // 60
+        NoSetter("LineHeight", PropType::Int32),
+        NoSetter("LineSpacing", PropType::Int32),
+        NoSetter("StyledText", PropType::Text),
+        NoSetter("CueText", PropType::Text),
+        NoSetter("InsertionPoint", PropType::Int32), // 65
+        Stored<&EditField::useFocusRing_>("UseFocusRing"),
+        Stored<&EditField::dataSource_>("DataSource"),
+        Stored<&EditField::dataField_>("DataField"),
+        Stored<&EditField::alignment_>("Alignment"),
+        NoSetter("TextEncoding", PropType::Int32), // 70
+        Stored<&EditField::format_>("Format"),
+        NoSetter("ValidationMask", PropType::Text),
+        Stored<&EditField::mask_>("Mask"), // 73
+    };
 };
 
 inline constexpr std::span<const PropertyDesc> kEditFieldProperties[] = {
-    kControlOwnProperties, kRectControlOwnProperties, kEditFieldOwnProperties};
+    Control::Properties::kOwn, RectControl::Properties::kOwn, EditField::Properties::kOwn};
 
 } // namespace framework

@@ -23,7 +23,7 @@ private:
     Ref<Picture> image_;
 };
 
-inline constexpr std::span<const PropertyDesc> kImageWellProperties[] = {kControlOwnProperties,
-                                                                         kRectControlOwnProperties};
+inline constexpr std::span<const PropertyDesc> kImageWellProperties[] = {Control::Properties::kOwn,
+                                                                         RectControl::Properties::kOwn};
 
 } // namespace framework

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "framework/Form.h"
 #include "framework/Forward.h"
@@ -28,6 +30,50 @@ struct PropertyDesc {
     Forms forms;
     PropertySetter set; // nil: the property exists but no list may set it
 };
+
+namespace detail {
+
+template <class Owner, class T>
+Owner* ownerOf(T Owner::*);
+
+template <auto Member, auto... Part>
+struct Storage {
+    using Owner = std::remove_pointer_t<decltype(ownerOf(Member))>;
+    using Type = std::remove_reference_t<decltype(((std::declval<Owner&>().*Member).*....*Part))>;
+
+    static constexpr PropType kType = std::is_same_v<Type, bool>            ? PropType::Boolean
+                                      : std::is_same_v<Type, std::uint32_t> ? PropType::Color
+                                      : std::is_same_v<Type, String>        ? PropType::Text
+                                                                            : PropType::Int32;
+
+    static void set(Object& object, const PropertyValue& value)
+    {
+        auto& owner = static_cast<Owner&>(object);
+        Type& stored = ((owner.*Member).*....*Part);
+        if constexpr (kType == PropType::Boolean) stored = value.b;
+        if constexpr (kType == PropType::Color) stored = value.rgb;
+        if constexpr (kType == PropType::Text) stored = value.text;
+        if constexpr (kType == PropType::Int32) stored = value.i;
+        owner.changed_();
+    }
+};
+
+} // namespace detail
+
+// A property kept in a data member, or in a part of one; setting it calls the object's changed_().
+// The member gives the type: bool a Boolean, uint32_t a colour, String a text, any other number an Int32.
+template <auto Member, auto... Part>
+constexpr PropertyDesc Stored(std::string_view name, Forms forms = Forms::Both)
+{
+    using Storage = detail::Storage<Member, Part...>;
+    return {name, Storage::kType, forms, &Storage::set};
+}
+
+// A property that holds its place among the keys, but that no list may set.
+constexpr PropertyDesc NoSetter(std::string_view name, PropType type, Forms forms = Forms::Both)
+{
+    return {name, type, forms, nullptr};
+}
 
 using PropertyChain = std::span<const std::span<const PropertyDesc>>;
 

@@ -23,16 +23,7 @@ public:
     // Presses the button as a click would.
     void push();
 
-    struct Props {
-        static void caption(Object&, const PropertyValue&);
-        static void isDefault(Object&, const PropertyValue&);
-        static void cancel(Object&, const PropertyValue&);
-        static void textFont(Object&, const PropertyValue&);
-        static void textSize(Object&, const PropertyValue&);
-        static void bold(Object&, const PropertyValue&);
-        static void italic(Object&, const PropertyValue&);
-        static void underline(Object&, const PropertyValue&);
-    };
+    struct Properties;
 
 protected:
     explicit PushButton(const ClassTable* cls) : RectControl(cls) {}
@@ -44,20 +35,22 @@ private:
     TextStyle style_;
 };
 
-inline constexpr PropertyDesc kPushButtonOwnProperties[] = {
-    {"Caption", PropType::Text, Forms::Both, &PushButton::Props::caption}, // 32
-    {"Default", PropType::Boolean, Forms::Both, &PushButton::Props::isDefault},
-    {"Cancel", PropType::Boolean, Forms::Both, &PushButton::Props::cancel},
-    {"TextFont", PropType::Text, Forms::Both, &PushButton::Props::textFont},
-    {"TextSize", PropType::Int32, Forms::ClassicOnly, &PushButton::Props::textSize},
-    {"Bold", PropType::Boolean, Forms::Both, &PushButton::Props::bold},
-    {"Italic", PropType::Boolean, Forms::Both, &PushButton::Props::italic},
-    {"Underline", PropType::Boolean, Forms::Both, &PushButton::Props::underline}, // 39
-    {"TextSize", PropType::Single, Forms::CurrentOnly, nullptr},
-    {"TextUnit", PropType::UnitCode, Forms::CurrentOnly, nullptr},
+struct PushButton::Properties {
+    static constexpr PropertyDesc kOwn[] = {
+        Stored<&PushButton::caption_>("Caption"), // 32
+        Stored<&PushButton::default_>("Default"),
+        Stored<&PushButton::cancel_>("Cancel"),
+        Stored<&PushButton::style_, &TextStyle::font>("TextFont"),
+        Stored<&PushButton::style_, &TextStyle::size>("TextSize", Forms::ClassicOnly),
+        Stored<&PushButton::style_, &TextStyle::bold>("Bold"),
+        Stored<&PushButton::style_, &TextStyle::italic>("Italic"),
+        Stored<&PushButton::style_, &TextStyle::underline>("Underline"), // 39
+        NoSetter("TextSize", PropType::Single, Forms::CurrentOnly),
+        NoSetter("TextUnit", PropType::UnitCode, Forms::CurrentOnly),
+    };
 };
 
 inline constexpr std::span<const PropertyDesc> kPushButtonProperties[] = {
-    kControlOwnProperties, kRectControlOwnProperties, kPushButtonOwnProperties};
+    Control::Properties::kOwn, RectControl::Properties::kOwn, PushButton::Properties::kOwn};
 
 } // namespace framework

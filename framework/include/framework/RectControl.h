@@ -25,10 +25,10 @@ public:
     const String& InitialParent() const { return initialParent_; }
     std::int32_t TabIndex() const { return tabIndex_; }
     bool TabStop() const { return tabStop_; }
-    bool LockLeft() const { return locks_[0]; }
-    bool LockTop() const { return locks_[1]; }
-    bool LockRight() const { return locks_[2]; }
-    bool LockBottom() const { return locks_[3]; }
+    bool LockLeft() const { return lockLeft_; }
+    bool LockTop() const { return lockTop_; }
+    bool LockRight() const { return lockRight_; }
+    bool LockBottom() const { return lockBottom_; }
     // The control inside which this one is placed, or nil for the window itself.
     RectControl* parentControl_() const;
 
@@ -36,25 +36,9 @@ public:
     void attach_(framework::Window* window) override;
     void detach_() override;
     // Tells the peer that a property changed.
-    void changed_();
+    void changed_() override;
 
-    struct Props {
-        static void helpTag(Object&, const PropertyValue&);
-        static void visible(Object&, const PropertyValue&);
-        static void left(Object&, const PropertyValue&);
-        static void top(Object&, const PropertyValue&);
-        static void width(Object&, const PropertyValue&);
-        static void height(Object&, const PropertyValue&);
-        static void enabled(Object&, const PropertyValue&);
-        static void autoDeactivate(Object&, const PropertyValue&);
-        static void lockLeft(Object&, const PropertyValue&);
-        static void lockTop(Object&, const PropertyValue&);
-        static void lockRight(Object&, const PropertyValue&);
-        static void lockBottom(Object&, const PropertyValue&);
-        static void initialParent(Object&, const PropertyValue&);
-        static void tabIndex(Object&, const PropertyValue&);
-        static void tabStop(Object&, const PropertyValue&);
-    };
+    struct Properties;
 
 protected:
     explicit RectControl(const ClassTable* cls);
@@ -64,34 +48,36 @@ protected:
 
     std::int32_t left_ = 0, top_ = 0, width_ = 80, height_ = 22;
     bool visible_ = true, enabled_ = true, autoDeactivate_ = true;
-    bool locks_[4] = {true, true, false, false};
+    bool lockLeft_ = true, lockTop_ = true, lockRight_ = false, lockBottom_ = false;
     String helpTag_, initialParent_;
     std::int32_t tabIndex_ = 0;
     bool tabStop_ = true;
     std::unique_ptr<ControlPeer> peer_;
 };
 
-inline constexpr PropertyDesc kRectControlOwnProperties[] = {
-    {"HelpTag", PropType::Text, Forms::Both, &RectControl::Props::helpTag}, // 14
-    {"Active", PropType::Boolean, Forms::Both, nullptr},
-    {"Parent", PropType::Int32, Forms::Both, nullptr},
-    {"TrueWindow", PropType::Int32, Forms::Both, nullptr},
-    {"Visible", PropType::Boolean, Forms::Both, &RectControl::Props::visible},
-    {"Left", PropType::Int32, Forms::Both, &RectControl::Props::left}, // 19
-    {"Top", PropType::Int32, Forms::Both, &RectControl::Props::top},
-    {"Width", PropType::Int32, Forms::Both, &RectControl::Props::width},
-    {"Height", PropType::Int32, Forms::Both, &RectControl::Props::height},
-    {"Enabled", PropType::Boolean, Forms::Both, &RectControl::Props::enabled},
-    {"UseSystemColors", PropType::Boolean, Forms::Both, nullptr},
-    {"AutoDeactivate", PropType::Boolean, Forms::Both, &RectControl::Props::autoDeactivate}, // 25
-    {"LockLeft", PropType::Boolean, Forms::Both, &RectControl::Props::lockLeft},
-    {"LockTop", PropType::Boolean, Forms::Both, &RectControl::Props::lockTop},
-    {"LockRight", PropType::Boolean, Forms::Both, &RectControl::Props::lockRight},
-    {"LockBottom", PropType::Boolean, Forms::Both, &RectControl::Props::lockBottom},
-    {"Selectable", PropType::Boolean, Forms::Both, nullptr}, // 30
-    {"InitialParent", PropType::Text, Forms::Both, &RectControl::Props::initialParent},
-    {"TabIndex", PropType::Int32, Forms::CurrentOnly, &RectControl::Props::tabIndex},
-    {"TabStop", PropType::Boolean, Forms::CurrentOnly, &RectControl::Props::tabStop},
+struct RectControl::Properties {
+    static constexpr PropertyDesc kOwn[] = {
+        Stored<&RectControl::helpTag_>("HelpTag"), // 14
+        NoSetter("Active", PropType::Boolean),
+        NoSetter("Parent", PropType::Int32),
+        NoSetter("TrueWindow", PropType::Int32),
+        Stored<&RectControl::visible_>("Visible"),
+        Stored<&RectControl::left_>("Left"), // 19
+        Stored<&RectControl::top_>("Top"),
+        Stored<&RectControl::width_>("Width"),
+        Stored<&RectControl::height_>("Height"),
+        Stored<&RectControl::enabled_>("Enabled"),
+        NoSetter("UseSystemColors", PropType::Boolean),
+        Stored<&RectControl::autoDeactivate_>("AutoDeactivate"), // 25
+        Stored<&RectControl::lockLeft_>("LockLeft"),
+        Stored<&RectControl::lockTop_>("LockTop"),
+        Stored<&RectControl::lockRight_>("LockRight"),
+        Stored<&RectControl::lockBottom_>("LockBottom"),
+        NoSetter("Selectable", PropType::Boolean), // 30
+        Stored<&RectControl::initialParent_>("InitialParent"),
+        Stored<&RectControl::tabIndex_>("TabIndex", Forms::CurrentOnly),
+        Stored<&RectControl::tabStop_>("TabStop", Forms::CurrentOnly),
+    };
 };
 
 } // namespace framework

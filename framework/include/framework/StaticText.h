@@ -22,19 +22,7 @@ public:
     const String& DataSource() const { return dataSource_; }
     const String& DataField() const { return dataField_; }
 
-    struct Props {
-        static void text(Object&, const PropertyValue&);
-        static void textAlign(Object&, const PropertyValue&);
-        static void textColor(Object&, const PropertyValue&);
-        static void textFont(Object&, const PropertyValue&);
-        static void textSize(Object&, const PropertyValue&);
-        static void bold(Object&, const PropertyValue&);
-        static void italic(Object&, const PropertyValue&);
-        static void underline(Object&, const PropertyValue&);
-        static void multiLine(Object&, const PropertyValue&);
-        static void dataSource(Object&, const PropertyValue&);
-        static void dataField(Object&, const PropertyValue&);
-    };
+    struct Properties;
 
 protected:
     explicit StaticText(const ClassTable* cls) : RectControl(cls) {}
@@ -47,24 +35,26 @@ private:
     String dataSource_, dataField_;
 };
 
-inline constexpr PropertyDesc kStaticTextOwnProperties[] = {
-    {"Text", PropType::Text, Forms::Both, &StaticText::Props::text}, // 32
-    {"AutoResize", PropType::Boolean, Forms::Both, nullptr},
-    {"TextAlign", PropType::Int32, Forms::Both, &StaticText::Props::textAlign},
-    {"TextColor", PropType::Color, Forms::Both, &StaticText::Props::textColor},
-    {"TextFont", PropType::Text, Forms::Both, &StaticText::Props::textFont},
-    {"TextSize", PropType::Int32, Forms::ClassicOnly, &StaticText::Props::textSize},
-    {"Bold", PropType::Boolean, Forms::Both, &StaticText::Props::bold},
-    {"Italic", PropType::Boolean, Forms::Both, &StaticText::Props::italic},
-    {"Underline", PropType::Boolean, Forms::Both, &StaticText::Props::underline}, // 40
-    {"MultiLine", PropType::Boolean, Forms::Both, &StaticText::Props::multiLine},
-    {"DataSource", PropType::Text, Forms::Both, &StaticText::Props::dataSource},
-    {"DataField", PropType::Text, Forms::Both, &StaticText::Props::dataField},
-    {"TextSize", PropType::Single, Forms::CurrentOnly, nullptr},   // set by call
-    {"TextUnit", PropType::UnitCode, Forms::CurrentOnly, nullptr}, // set by call
+struct StaticText::Properties {
+    static constexpr PropertyDesc kOwn[] = {
+        Stored<&StaticText::text_>("Text"), // 32
+        NoSetter("AutoResize", PropType::Boolean),
+        Stored<&StaticText::style_, &TextStyle::align>("TextAlign"),
+        Stored<&StaticText::style_, &TextStyle::color>("TextColor"),
+        Stored<&StaticText::style_, &TextStyle::font>("TextFont"),
+        Stored<&StaticText::style_, &TextStyle::size>("TextSize", Forms::ClassicOnly),
+        Stored<&StaticText::style_, &TextStyle::bold>("Bold"),
+        Stored<&StaticText::style_, &TextStyle::italic>("Italic"),
+        Stored<&StaticText::style_, &TextStyle::underline>("Underline"), // 40
+        Stored<&StaticText::multiLine_>("MultiLine"),
+        Stored<&StaticText::dataSource_>("DataSource"),
+        Stored<&StaticText::dataField_>("DataField"),
+        NoSetter("TextSize", PropType::Single, Forms::CurrentOnly),   // set by call
+        NoSetter("TextUnit", PropType::UnitCode, Forms::CurrentOnly), // set by call
+    };
 };
 
 inline constexpr std::span<const PropertyDesc> kStaticTextProperties[] = {
-    kControlOwnProperties, kRectControlOwnProperties, kStaticTextOwnProperties};
+    Control::Properties::kOwn, RectControl::Properties::kOwn, StaticText::Properties::kOwn};
 
 } // namespace framework

@@ -23,33 +23,6 @@ public:
     void SetTextUnit(std::uint8_t unit);
     const TextStyle& style() const { return style_; }
 
-    struct Props {
-        static void text(Object&, const PropertyValue&);
-        static void border(Object&, const PropertyValue&);
-        static void multiLine(Object&, const PropertyValue&);
-        static void readOnly(Object&, const PropertyValue&);
-        static void password(Object&, const PropertyValue&);
-        static void styled(Object&, const PropertyValue&);
-        static void acceptTabs(Object&, const PropertyValue&);
-        static void textColor(Object&, const PropertyValue&);
-        static void backColor(Object&, const PropertyValue&);
-        static void scrollBarHorizontal(Object&, const PropertyValue&);
-        static void scrollBarVertical(Object&, const PropertyValue&);
-        static void textFont(Object&, const PropertyValue&);
-        static void textSize(Object&, const PropertyValue&);
-        static void bold(Object&, const PropertyValue&);
-        static void italic(Object&, const PropertyValue&);
-        static void underline(Object&, const PropertyValue&);
-        static void limitText(Object&, const PropertyValue&);
-        static void useFocusRing(Object&, const PropertyValue&);
-        static void dataSource(Object&, const PropertyValue&);
-        static void dataField(Object&, const PropertyValue&);
-        static void alignment(Object&, const PropertyValue&);
-        static void format(Object&, const PropertyValue&);
-        static void mask(Object&, const PropertyValue&);
-        static void hideSelection(Object&, const PropertyValue&);
-    };
-
 protected:
     explicit TextEdit(const ClassTable* cls) : RectControl(cls) {}
     std::unique_ptr<ControlPeer> makePeer_() override;

@@ -50,10 +50,7 @@ public:
     static void Reset(Object* self);
     static void CallAction_(Object* self);
 
-    struct Props {
-        static void mode(Object&, const PropertyValue&);
-        static void period(Object&, const PropertyValue&);
-    };
+    struct Properties;
 
 protected:
     explicit Timer(const ClassTable* cls);
@@ -70,13 +67,18 @@ private:
     std::unique_ptr<TimerPeer> peer_;
 };
 
-inline constexpr PropertyDesc kTimerOwnProperties[] = {
-    {"Mode", PropType::Int32, Forms::Both, &Timer::Props::mode},     // 0
-    {"Period", PropType::Int32, Forms::Both, &Timer::Props::period}, // 1
-    {"RunCount", PropType::Int32, Forms::Both, nullptr},
-    {"Handle", PropType::Int32, Forms::Both, nullptr},
+struct Timer::Properties {
+    static void setMode(Object& timer, const PropertyValue& value) { static_cast<Timer&>(timer).SetMode(value.i); }
+    static void setPeriod(Object& timer, const PropertyValue& value) { static_cast<Timer&>(timer).SetPeriod(value.i); }
+
+    static constexpr PropertyDesc kOwn[] = {
+        {"Mode", PropType::Int32, Forms::Both, &setMode},     // 0
+        {"Period", PropType::Int32, Forms::Both, &setPeriod}, // 1
+        NoSetter("RunCount", PropType::Int32),
+        NoSetter("Handle", PropType::Int32),
+    };
 };
 
-inline constexpr std::span<const PropertyDesc> kTimerProperties[] = {kTimerOwnProperties};
+inline constexpr std::span<const PropertyDesc> kTimerProperties[] = {Timer::Properties::kOwn};
 
 } // namespace framework

@@ -74,16 +74,18 @@ public:
     bool isClosed() const { return closed_; }
     void disposeControls_();
 
+    // Tells the peer that a property changed.
+    void changed_();
+
     static Object* factory_(const ClassTable* cls);
+    struct Properties;
 
 protected:
     explicit Window(const ClassTable* cls);
     ~Window() override;
 
 private:
-    friend struct WindowProperties;
     void takeDown_();
-    void syncPeer_();
 
     String title_;
     bool visible_ = true;
@@ -112,81 +114,58 @@ Ref<T> RuntimeWindowControlByName(const Ref<Window>& window, const String& name)
 }
 
 // Window's property table; keys are the indices of its classic entries.
-struct WindowProperties {
-    static void visible(Object&, const PropertyValue&);
-    static void width(Object&, const PropertyValue&);
-    static void height(Object&, const PropertyValue&);
-    static void placement(Object&, const PropertyValue&);
-    static void title(Object&, const PropertyValue&);
-    static void fullScreen(Object&, const PropertyValue&);
-    static void menuBarVisible(Object&, const PropertyValue&);
-    static void closeButton(Object&, const PropertyValue&);
-    static void resizeable(Object&, const PropertyValue&);
-    static void maximizeButton(Object&, const PropertyValue&);
-    static void minimizeButton(Object&, const PropertyValue&);
-    static void frame(Object&, const PropertyValue&);
-    static void composite(Object&, const PropertyValue&);
-    static void liveResize(Object&, const PropertyValue&);
-    static void hasBackColor(Object&, const PropertyValue&);
-    static void backColor(Object&, const PropertyValue&);
-    static void balloonHelp(Object&, const PropertyValue&);
-    static void minWidth(Object&, const PropertyValue&);
-    static void minHeight(Object&, const PropertyValue&);
-    static void maxWidth(Object&, const PropertyValue&);
-    static void maxHeight(Object&, const PropertyValue&);
-    static void macProcId(Object&, const PropertyValue&);
+struct Window::Properties {
+    static constexpr PropertyDesc kOwn[] = {
+        Stored<&Window::visible_>("Visible"), // 0
+        NoSetter("Left", PropType::Int32),
+        NoSetter("Top", PropType::Int32),
+        Stored<&Window::width_>("Width"),
+        Stored<&Window::height_>("Height"),
+        Stored<&Window::placement_>("Placement"), // 5
+        Stored<&Window::title_>("Title"),
+        Stored<&Window::fullScreen_>("FullScreen"),
+        Stored<&Window::menuBarVisible_>("MenuBarVisible"),
+        NoSetter("Handle", PropType::Int32),
+        Stored<&Window::closeButton_>("CloseButton"), // 10
+        NoSetter("Movable", PropType::Boolean),
+        Stored<&Window::resizeable_>("Resizeable"),
+        NoSetter("Modal", PropType::Boolean),
+        Stored<&Window::maximizeButton_>("MaximizeButton"),
+        Stored<&Window::minimizeButton_>("MinimizeButton"), // 15
+        Stored<&Window::frame_>("Frame"),
+        Stored<&Window::composite_>("Composite"),
+        Stored<&Window::liveResize_>("LiveResize"),
+        NoSetter("MouseX", PropType::Int32),
+        NoSetter("MouseY", PropType::Int32), // 20
+        Stored<&Window::hasBackColor_>("HasBackColor"),
+        Stored<&Window::backColor_>("BackColor"),
+        Stored<&Window::balloonHelp_>("BalloonHelp"),
+        Stored<&Window::minWidth_>("MinWidth"),
+        Stored<&Window::minHeight_>("MinHeight"), // 25
+        Stored<&Window::maxWidth_>("MaxWidth"),
+        Stored<&Window::maxHeight_>("MaxHeight"),
+        Stored<&Window::macProcId_>("MacProcId"),
+        NoSetter("Focus", PropType::Int32),
+        NoSetter("MouseCursor", PropType::Int32), // 30
+        NoSetter("ContentsChanged", PropType::Boolean),
+        NoSetter("ControlCount", PropType::Int32),
+        NoSetter("Backdrop", PropType::Int32),
+        NoSetter("DockItem", PropType::Int32),
+        NoSetter("MenuBar", PropType::Int32), // 35
+        NoSetter("Toolbar", PropType::Int32),
+        NoSetter("ShowAsSheet", PropType::Boolean),
+        NoSetter("HandleID", PropType::Int32),
+        NoSetter("EraseBackground", PropType::Boolean),
+        NoSetter("Transparent", PropType::Boolean), // 40
+        NoSetter("ImplicitInstance", PropType::Boolean),
+        NoSetter("DefaultLocation", PropType::Int32),
+        NoSetter("Deactivated", PropType::Boolean),
+        NoSetter("ScreenIndex", PropType::Int32),
+        NoSetter("DocumentFile", PropType::Int32), // 45
+        NoSetter("ShowInDock", PropType::Boolean),
+    };
 };
 
-inline constexpr PropertyDesc kWindowOwnProperties[] = {
-    {"Visible", PropType::Boolean, Forms::Both, &WindowProperties::visible}, // 0
-    {"Left", PropType::Int32, Forms::Both, nullptr},
-    {"Top", PropType::Int32, Forms::Both, nullptr},
-    {"Width", PropType::Int32, Forms::Both, &WindowProperties::width},
-    {"Height", PropType::Int32, Forms::Both, &WindowProperties::height},
-    {"Placement", PropType::Int32, Forms::Both, &WindowProperties::placement}, // 5
-    {"Title", PropType::Text, Forms::Both, &WindowProperties::title},
-    {"FullScreen", PropType::Boolean, Forms::Both, &WindowProperties::fullScreen},
-    {"MenuBarVisible", PropType::Boolean, Forms::Both, &WindowProperties::menuBarVisible},
-    {"Handle", PropType::Int32, Forms::Both, nullptr},
-    {"CloseButton", PropType::Boolean, Forms::Both, &WindowProperties::closeButton}, // 10
-    {"Movable", PropType::Boolean, Forms::Both, nullptr},
-    {"Resizeable", PropType::Boolean, Forms::Both, &WindowProperties::resizeable},
-    {"Modal", PropType::Boolean, Forms::Both, nullptr},
-    {"MaximizeButton", PropType::Boolean, Forms::Both, &WindowProperties::maximizeButton},
-    {"MinimizeButton", PropType::Boolean, Forms::Both, &WindowProperties::minimizeButton}, // 15
-    {"Frame", PropType::Int32, Forms::Both, &WindowProperties::frame},
-    {"Composite", PropType::Boolean, Forms::Both, &WindowProperties::composite},
-    {"LiveResize", PropType::Boolean, Forms::Both, &WindowProperties::liveResize},
-    {"MouseX", PropType::Int32, Forms::Both, nullptr},
-    {"MouseY", PropType::Int32, Forms::Both, nullptr}, // 20
-    {"HasBackColor", PropType::Boolean, Forms::Both, &WindowProperties::hasBackColor},
-    {"BackColor", PropType::Color, Forms::Both, &WindowProperties::backColor},
-    {"BalloonHelp", PropType::Text, Forms::Both, &WindowProperties::balloonHelp},
-    {"MinWidth", PropType::Int32, Forms::Both, &WindowProperties::minWidth},
-    {"MinHeight", PropType::Int32, Forms::Both, &WindowProperties::minHeight}, // 25
-    {"MaxWidth", PropType::Int32, Forms::Both, &WindowProperties::maxWidth},
-    {"MaxHeight", PropType::Int32, Forms::Both, &WindowProperties::maxHeight},
-    {"MacProcId", PropType::Int32, Forms::Both, &WindowProperties::macProcId},
-    {"Focus", PropType::Int32, Forms::Both, nullptr},
-    {"MouseCursor", PropType::Int32, Forms::Both, nullptr}, // 30
-    {"ContentsChanged", PropType::Boolean, Forms::Both, nullptr},
-    {"ControlCount", PropType::Int32, Forms::Both, nullptr},
-    {"Backdrop", PropType::Int32, Forms::Both, nullptr},
-    {"DockItem", PropType::Int32, Forms::Both, nullptr},
-    {"MenuBar", PropType::Int32, Forms::Both, nullptr}, // 35
-    {"Toolbar", PropType::Int32, Forms::Both, nullptr},
-    {"ShowAsSheet", PropType::Boolean, Forms::Both, nullptr},
-    {"HandleID", PropType::Int32, Forms::Both, nullptr},
-    {"EraseBackground", PropType::Boolean, Forms::Both, nullptr},
-    {"Transparent", PropType::Boolean, Forms::Both, nullptr}, // 40
-    {"ImplicitInstance", PropType::Boolean, Forms::Both, nullptr},
-    {"DefaultLocation", PropType::Int32, Forms::Both, nullptr},
-    {"Deactivated", PropType::Boolean, Forms::Both, nullptr},
-    {"ScreenIndex", PropType::Int32, Forms::Both, nullptr},
-    {"DocumentFile", PropType::Int32, Forms::Both, nullptr}, // 45
-    {"ShowInDock", PropType::Boolean, Forms::Both, nullptr},
-};
-
-inline constexpr std::span<const PropertyDesc> kWindowProperties[] = {kWindowOwnProperties};
+inline constexpr std::span<const PropertyDesc> kWindowProperties[] = {Window::Properties::kOwn};
 
 } // namespace framework
