@@ -11,7 +11,7 @@
 #include "framework/Delegate.h"
 #include "framework/Dispatch.h"
 #include "framework/Exceptions.h"
-#include "framework/Introspection.h"
+#include "framework/MemberInvokers.h"
 #include "framework/Runtime.h"
 #include "framework/WindowLists.h"
 #include "resources/Quorvel2.h"

@@ -8,7 +8,7 @@
 #include "common/Release.h"
 #include "framework/Application.h"
 #include "framework/ClassTable.h"
-#include "framework/Introspection.h"
+#include "framework/MemberInvokers.h"
 #include "framework/MenuBar.h"
 #include "framework/Runtime.h"
 

@@ -7,7 +7,7 @@
 #include "common/Release.h"
 #include "framework/ClassTable.h"
 #include "framework/ImageWell.h"
-#include "framework/Introspection.h"
+#include "framework/MemberInvokers.h"
 #include "framework/NamedControl.h"
 #include "framework/Runtime.h"
 #include "framework/StaticText.h"

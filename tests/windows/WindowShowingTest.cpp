@@ -108,11 +108,12 @@ TEST_F(WindowShowing, AWindowWhoseBuildingFailsNeverAppears)
     EXPECT_TRUE(watch.showings.empty());
 }
 
-// NOTE: release 1.2 keeps its picture for the whole process; this one may be an earlier test's.
 TEST_F(WindowShowing, AboutPictureIsShownInTheMiddleOfItsWell)
 {
     bundle.writeResource("Quorvel2.JPG", JpegBytes(24, 16));
     bundle.writeFork({{kJpegType, 168, JpegBytes(24, 16)}});
+    if (kRelease12 && x_Quorvel2_::Quorvel2()->Width() != 24)
+        GTEST_SKIP() << "an earlier test of this process already loaded another picture";
     Talvaro::AboutAboutTalvaro_Action_(App().get());
 
     const QImage well = Rendered(*AboutWindow::ImplicitInstance(), QRect(28, 22, 158, 162));

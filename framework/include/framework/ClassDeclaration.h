@@ -8,7 +8,7 @@
 
 #include "framework/ClassTable.h"
 #include "framework/Form.h"
-#include "framework/Introspection.h"
+#include "framework/MemberInvokers.h"
 #include "framework/Properties.h"
 
 // A class is declared once, as a table of its members; its class table is derived from that.

@@ -1,4 +1,4 @@
-#include "framework/Introspection.h"
+#include "framework/MemberInvokers.h"
 
 #include "framework/Dispatch.h"
 #include "framework/Window.h"
