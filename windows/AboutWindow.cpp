@@ -53,7 +53,7 @@ const ClassTable* AboutWindow::Lookup_()
     return classTable;
 }
 
-Ref<Window> ImplicitInstance() { return ImplicitWindow(AboutWindow::kClassName, AboutWindow::Lookup_()); }
+Ref<Window> ImplicitInstance() { return ImplicitWindow(AboutWindow::Lookup_()); }
 
 void Delegate::IM_Invoke(framework::Delegate* delegate) { callRoutine(delegate->entry(), delegate->object()); }
 

@@ -51,7 +51,7 @@ const ClassTable* ClockWindow::Lookup_()
     return classTable;
 }
 
-Ref<Window> ImplicitInstance() { return ImplicitWindow(ClockWindow::kClassName, ClockWindow::Lookup_()); }
+Ref<Window> ImplicitInstance() { return ImplicitWindow(ClockWindow::Lookup_()); }
 
 void Delegate::IM_Invoke(framework::Delegate* delegate) { callRoutine(delegate->entry(), delegate->object()); }
 

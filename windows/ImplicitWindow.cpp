@@ -5,9 +5,9 @@
 
 using namespace framework;
 
-Ref<Window> ImplicitWindow(const char* className, const ClassTable* cls)
+Ref<Window> ImplicitWindow(const ClassTable* cls)
 {
-    Ref<Object> window = GetImplicitWindow_(className);
+    Ref<Object> window = GetImplicitWindow_(String(cls->name));
     if (!window) {
         window = RuntimeNewObject(cls);
         callConstructor(window.get());

@@ -104,16 +104,11 @@ void Timer::wake_(std::int64_t nowMs)
 
 void Timer::fire_() { callMethod<void>(this, TimerSlot::CallAction); }
 
-void Timer::Reset(Object* self)
-{
-    if (!self) RaiseNilObjectException();
-    static_cast<Timer*>(self)->start_();
-}
+void Timer::Reset(Object* self) { static_cast<Timer*>(NotNil(self))->start_(); }
 
 void Timer::CallAction_(Object* self)
 {
-    if (!self) RaiseNilObjectException();
-    auto* t = static_cast<Timer*>(self);
+    auto* t = static_cast<Timer*>(NotNil(self));
     if (t->action_) callRoutine<void>(t->action_, self);
 }
 
